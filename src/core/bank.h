@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// The six question banks. Every learning record is keyed by the bank code.
+struct BankInfo
+{
+    const char *code;         // "C1C2C3C4" …
+    const char *label;        // as shown in captions; empty for subject 4
+    QStringList generalParts; // counted as "通用题库"
+    QString specialPart;      // counted as "专用题库"; empty when none
+    bool usesLocal;           // counts the local-regulation questions
+    int examQuestions;        // 100 or 50
+    int examMinutes;          // 45 or 30
+    int pointsPerQuestion;    // 1 or 2
+    int judgeBlock;           // 判断题 drawn per exam
+    int choiceBlock;          // 选择题 drawn per exam
+    int multiBlock;           // 多选题 drawn per exam
+};
+
+const QList<BankInfo> &allBanks();
+// nullptr for an unknown code.
+const BankInfo *findBank(const QString &code);
+
+// The parts Config enables for the bank, in the order the table returns them. Only a known
+// bank code is used as a column name. Throws DatabaseError.
+QStringList BuildBankPartFilter(Database &db, const QString &bankCode);
+
+// The description line of the main window for a bank and its counts.
+QString BankDescription(const QString &bankCode, int general, int special, int local);
+
+// Counts of the fixed groups: general, special (TEST rows).
+int countParts(Database &db, const QStringList &parts);

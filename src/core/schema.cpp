@@ -1,0 +1,57 @@
+#include "schema.h"
+
+#include "database.h"
+
+#include <QRegularExpression>
+
+namespace schema {
+
+bool isValidFieldName(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,30}$"));
+    return re.match(name).hasMatch();
+}
+
+void createQuestionTables(Database &db, const QStringList &topicFields)
+{
+    db.exec(QStringLiteral(
+        "CREATE TABLE TEST (ID INTEGER, TestId INTEGER NOT NULL, TestName TEXT, TestType TEXT, "
+        "TestContent TEXT, [Key] TEXT, Picture TEXT, Part TEXT, Notes TEXT)"));
+    db.exec(QStringLiteral("CREATE UNIQUE INDEX idx_test_testid ON TEST (TestId)"));
+    db.exec(QStringLiteral("CREATE INDEX idx_test_part ON TEST (Part, TestType)"));
+    db.exec(QStringLiteral(
+        "CREATE TABLE DuoXuan (TestId INTEGER NOT NULL, TestType TEXT, TestContent TEXT, "
+        "[Key] TEXT, Picture TEXT, Part TEXT)"));
+    db.exec(QStringLiteral("CREATE INDEX idx_duoxuan_part ON DuoXuan (Part)"));
+    db.exec(QStringLiteral(
+        "CREATE TABLE Config (Part TEXT, PartName TEXT, PartNumber INTEGER, AreaName TEXT, "
+        "C1C2C3C4 INTEGER DEFAULT 0, A1A3B1 INTEGER DEFAULT 0, A2B2 INTEGER DEFAULT 0, "
+        "DEF INTEGER DEFAULT 0, HF INTEGER DEFAULT 0, WM INTEGER DEFAULT 0)"));
+    db.exec(QStringLiteral("CREATE TABLE ZhuanXiangConfig (id INTEGER, ZiDuan TEXT, MingCheng TEXT)"));
+    QString zx = QStringLiteral("CREATE TABLE ZhuanXiang (TestId INTEGER NOT NULL");
+    for (const QString &f : topicFields) {
+        if (!isValidFieldName(f))
+            throw DatabaseError(QStringLiteral("invalid topic field name: %1").arg(f));
+        zx += QStringLiteral(", %1 TEXT").arg(f);
+    }
+    db.exec(zx + QLatin1Char(')'));
+    db.exec(QStringLiteral("CREATE UNIQUE INDEX idx_zhuanxiang_testid ON ZhuanXiang (TestId)"));
+}
+
+void create(Database &db, const QStringList &topicFields)
+{
+    createQuestionTables(db, topicFields);
+    db.exec(QStringLiteral(
+        "CREATE TABLE Exercise (TestId INTEGER NOT NULL, part TEXT, UserName TEXT NOT NULL, "
+        "Done INTEGER NOT NULL DEFAULT 0, Pass INTEGER NOT NULL DEFAULT 0, Answer TEXT)"));
+    db.exec(QStringLiteral("CREATE INDEX idx_exercise_bank ON Exercise (UserName, TestId)"));
+    db.exec(QStringLiteral("CREATE TABLE NoteBook (TestId INTEGER NOT NULL, UserName TEXT NOT NULL)"));
+    db.exec(QStringLiteral("CREATE INDEX idx_notebook_bank ON NoteBook (UserName, TestId)"));
+    db.exec(QStringLiteral("CREATE TABLE Score (Class INTEGER, Score INTEGER, Part TEXT)"));
+    db.exec(QStringLiteral("CREATE INDEX idx_score_bank ON Score (Part, Class)"));
+    db.exec(QStringLiteral("CREATE TABLE Account (UserName TEXT NOT NULL, Times INTEGER NOT NULL DEFAULT 0)"));
+    db.exec(QStringLiteral("CREATE UNIQUE INDEX idx_account_bank ON Account (UserName)"));
+    db.exec(QStringLiteral("PRAGMA user_version = %1").arg(Version));
+}
+
+} // namespace schema

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "question_source.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A temporary program folder: question database, Config.ini and media, as a test needs.
+class TempProgramFolder
+{
+public:
+    TempProgramFolder();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const;
+    QString databasePath() const;
+    QString settingsPath() const;
+
+    // Builds msvbp71.dll from the sources through the question-bank tool's code.
+    void buildBank(const ContentSet &content);
+    // The small hand-written bank under tests/fixture_bank.
+    void buildFixtureBank();
+    // Writes Config.ini (UTF-8 text given, GBK on disk).
+    void writeSettings(const QString &text);
+    // Copies content/<sub> (or the fixture's) into the folder.
+    void copyFolder(const QString &from, const QString &sub);
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Reads the small hand-written sources.
+ContentSet fixtureContent();
+QString fixtureDir();
+
+// Creates the picture files that generated content names, so that checks find them.
+void writeGeneratedPictures(const ContentSet &content, const QString &imageDir);
+
+// Runs the qbank tool; returns its exit code and fills output with stdout+stderr.
+int runQbank(const QStringList &args, QString *output = nullptr);

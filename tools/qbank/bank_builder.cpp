@@ -1,0 +1,279 @@
+#include "bank_builder.h"
+
+#include "bank.h"
+#include "database.h"
+#include "gbk.h"
+#include "schema.h"
+#include "scramble.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QSqlQuery>
+
+namespace bank_builder {
+
+namespace {
+
+QStringList topicFields(const ContentSet &content)
+{
+    QStringList fields;
+    for (const TopicSource &t : content.topics)
+        fields << t.field;
+    return fields;
+}
+
+QVariant nullIfEmpty(const QString &s)
+{
+    return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
+}
+
+QString bankColumns()
+{
+    QStringList cols;
+    for (const BankInfo &b : allBanks())
+        cols << QLatin1String(b.code);
+    return cols.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString scrambleForStorage(const QString &text, const QByteArray &textKey)
+{
+    if (text.isEmpty())
+        return QString();
+    const QByteArray bytes = gbk::encode(text);
+    const quint8 seed = static_cast<quint8>(qChecksum(QByteArrayView(bytes)) & 0xFF);
+    return QString::fromLatin1(ScrambleText(bytes, textKey, seed));
+}
+
+void writeQuestionTables(Database &db, const ContentSet &content, const QByteArray &textKey)
+{
+    QHash<QString, int> partCounts;
+    int row = 0;
+    for (const QuestionSource &q : content.questions) {
+        ++row;
+        partCounts[q.part] += 1;
+        const QString stored = scrambleForStorage(q.content(), textKey);
+        db.exec(QStringLiteral("INSERT INTO TEST (ID, TestId, TestName, TestType, TestContent, [Key], Picture, Part, Notes) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {row, q.id, QString::number(row), q.type, stored, q.key, nullIfEmpty(q.picture), q.part,
+                 scrambleForStorage(q.notes, textKey)});
+        if (q.type == MultiType)
+            db.exec(QStringLiteral("INSERT INTO DuoXuan (TestId, TestType, TestContent, [Key], Picture, Part) VALUES (?, ?, ?, ?, ?, ?)"),
+                    {q.id, q.type, stored, q.key, nullIfEmpty(q.picture), q.part});
+    }
+    for (const PartSource &p : content.parts) {
+        QVariantList values{p.area == LocalAreaName ? QVariant(p.part) : QVariant(p.part), p.name,
+                            p.area == LocalAreaName ? 0 : partCounts.value(p.part), p.area};
+        for (const BankInfo &b : allBanks())
+            values << (p.banks.contains(QLatin1String(b.code)) ? 1 : 0);
+        db.exec(QStringLiteral("INSERT INTO Config (Part, PartName, PartNumber, AreaName, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                    .arg(bankColumns()),
+                values);
+    }
+    const QStringList fields = topicFields(content);
+    for (const TopicSource &t : content.topics)
+        db.exec(QStringLiteral("INSERT INTO ZhuanXiangConfig (id, ZiDuan, MingCheng) VALUES (?, ?, ?)"), {t.id, t.field, t.name});
+    if (!fields.isEmpty()) {
+        QString sql = QStringLiteral("INSERT INTO ZhuanXiang (TestId, %1) VALUES (?").arg(fields.join(QStringLiteral(", ")));
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            sql += QStringLiteral(", ?");
+        sql += QLatin1Char(')');
+        for (const QuestionSource &q : content.questions) {
+            if (q.topics.isEmpty())
+                continue;
+            QVariantList values{q.id};
+            for (const QString &f : fields)
+                values << (q.topics.contains(f) ? QVariant(QStringLiteral("1")) : QVariant(QMetaType(QMetaType::QString)));
+            db.exec(sql, values);
+        }
+    }
+}
+
+bool build(const ContentSet &content, const QString &outPath, const QByteArray &textKey, QString *error)
+{
+    const QString tmp = outPath + QStringLiteral(".building");
+    QFile::remove(tmp);
+    {
+        Database db;
+        if (!db.create(tmp)) {
+            *error = db.lastError();
+            return false;
+        }
+        try {
+            db.exec(QStringLiteral("PRAGMA journal_mode=OFF"));
+            db.exec(QStringLiteral("PRAGMA synchronous=OFF"));
+            db.transaction([&] {
+                schema::create(db, topicFields(content));
+                writeQuestionTables(db, content, textKey);
+                for (const BankInfo &b : allBanks())
+                    db.exec(QStringLiteral("INSERT INTO Account (UserName, Times) VALUES (?, 0)"), {QLatin1String(b.code)});
+            });
+            db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        } catch (const DatabaseError &e) {
+            *error = e.message();
+            db.close();
+            QFile::remove(tmp);
+            return false;
+        }
+        db.close();
+    }
+    QFile::remove(outPath);
+    if (!QFile::rename(tmp, outPath)) {
+        *error = QStringLiteral("%1: cannot be written").arg(outPath);
+        QFile::remove(tmp);
+        return false;
+    }
+    return true;
+}
+
+bool update(const ContentSet &content, const QString &dbPath, const QByteArray &textKey, QString *error)
+{
+    Database db;
+    if (!db.open(dbPath, Edition::Standard)) {
+        *error = db.lastError();
+        return false;
+    }
+    try {
+        db.transaction([&] {
+            // The local-regulation row is set by the program from the learner's province; keep it.
+            QVariantList localRow;
+            QSqlQuery old = db.exec(QStringLiteral("SELECT Part, PartName, PartNumber, %1 FROM Config WHERE AreaName = ?")
+                                        .arg(bankColumns()),
+                                    {LocalAreaName});
+            if (old.next())
+                for (int i = 0; i < 3 + allBanks().size(); ++i)
+                    localRow << old.value(i);
+            old.finish();
+            for (const char *table : {"TEST", "DuoXuan", "Config", "ZhuanXiangConfig", "ZhuanXiang"})
+                db.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table)));
+            schema::createQuestionTables(db, topicFields(content));
+            writeQuestionTables(db, content, textKey);
+            if (!localRow.isEmpty()) {
+                localRow << LocalAreaName;
+                db.exec(QStringLiteral("UPDATE Config SET Part = ?, PartName = ?, PartNumber = ?, C1C2C3C4 = ?, A1A3B1 = ?, "
+                                       "A2B2 = ?, DEF = ?, HF = ?, WM = ? WHERE AreaName = ?"),
+                        localRow);
+            }
+            db.exec(QStringLiteral("DELETE FROM Exercise WHERE TestId NOT IN (SELECT TestId FROM TEST)"));
+            db.exec(QStringLiteral("DELETE FROM NoteBook WHERE TestId NOT IN (SELECT TestId FROM TEST)"));
+            db.exec(QStringLiteral("UPDATE Exercise SET part = (SELECT Part FROM TEST WHERE TEST.TestId = Exercise.TestId)"));
+            for (const BankInfo &b : allBanks()) {
+                const QString code = QLatin1String(b.code);
+                if (db.count(QStringLiteral("SELECT COUNT(*) FROM Exercise WHERE UserName = ?"), {code}) == 0)
+                    continue;
+                const QStringList parts = BuildBankPartFilter(db, code);
+                if (parts.isEmpty())
+                    continue;
+                QVariantList values{code};
+                for (const QString &p : parts)
+                    values << p;
+                values << code;
+                db.exec(QStringLiteral("INSERT INTO Exercise (TestId, part, UserName) SELECT TestId, Part, ? FROM TEST WHERE ")
+                            + inClause(QStringLiteral("Part"), parts.size())
+                            + QStringLiteral(" AND TestId NOT IN (SELECT TestId FROM Exercise WHERE UserName = ?) ORDER BY ID"),
+                        values);
+            }
+            for (const BankInfo &b : allBanks())
+                db.exec(QStringLiteral("INSERT INTO Account (UserName, Times) SELECT ?, 0 WHERE NOT EXISTS "
+                                       "(SELECT 1 FROM Account WHERE UserName = ?)"),
+                        {QLatin1String(b.code), QLatin1String(b.code)});
+        });
+    } catch (const DatabaseError &e) {
+        *error = e.message();
+        return false;
+    }
+    return true;
+}
+
+bool exportContent(const QString &dbPath, const QByteArray &textKey, ContentSet *out, QString *error)
+{
+    *out = ContentSet();
+    Database db;
+    if (!db.open(dbPath, Edition::Workstation)) {
+        *error = db.lastError();
+        return false;
+    }
+    auto unscramble = [&](const QString &stored, qint64 id) {
+        if (stored.isEmpty())
+            return QString();
+        QString why;
+        const QString text = unscrambleToText(stored, textKey, &why);
+        if (!why.isEmpty())
+            throw DatabaseError(QStringLiteral("question %1: %2").arg(id).arg(why));
+        return text;
+    };
+    try {
+        QSqlQuery q = db.exec(QStringLiteral("SELECT Part, PartName, AreaName, %1 FROM Config ORDER BY rowid").arg(bankColumns()));
+        while (q.next()) {
+            PartSource p;
+            p.area = q.value(2).toString();
+            const bool local = p.area == LocalAreaName;
+            p.part = local ? QString() : q.value(0).toString();
+            p.name = local ? QStringLiteral("地方性法规") : q.value(1).toString();
+            for (int i = 0; i < allBanks().size(); ++i)
+                if (!local && q.value(3 + i).toInt() != 0)
+                    p.banks << QLatin1String(allBanks().at(i).code);
+            out->parts.append(p);
+        }
+        q = db.exec(QStringLiteral("SELECT id, ZiDuan, MingCheng FROM ZhuanXiangConfig ORDER BY id"));
+        while (q.next())
+            out->topics.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
+        QHash<qint64, QStringList> topicsOf;
+        for (const TopicSource &t : std::as_const(out->topics)) {
+            if (!schema::isValidFieldName(t.field))
+                throw DatabaseError(QStringLiteral("invalid topic field %1").arg(t.field));
+            q = db.exec(QStringLiteral("SELECT TestId FROM ZhuanXiang WHERE %1 = '1'").arg(t.field));
+            while (q.next())
+                topicsOf[q.value(0).toLongLong()] << t.field;
+        }
+        q = db.exec(QStringLiteral("SELECT TestId, TestType, TestContent, [Key], Picture, Part, Notes FROM TEST ORDER BY ID"));
+        while (q.next()) {
+            QuestionSource s;
+            s.id = q.value(0).toLongLong();
+            s.type = q.value(1).toString();
+            const QStringList pieces = unscramble(q.value(2).toString(), s.id).split(QLatin1Char('#'));
+            s.stem = pieces.value(0);
+            for (qsizetype i = 1; i < pieces.size(); ++i)
+                s.options << pieces.at(i).mid(2); // drop "A." …
+            s.key = q.value(3).toString().trimmed();
+            s.picture = q.value(4).toString();
+            s.part = q.value(5).toString();
+            s.notes = unscramble(q.value(6).toString(), s.id);
+            s.topics = topicsOf.value(s.id);
+            s.file = QStringLiteral("bank.json");
+            out->questions.append(s);
+        }
+    } catch (const DatabaseError &e) {
+        *error = e.message();
+        return false;
+    }
+    return true;
+}
+
+bool writeConfigIni(const QString &templatePath, const QString &outPath, QString *error)
+{
+    QFile in(templatePath);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1: cannot be read").arg(templatePath);
+        return false;
+    }
+    QString text = QString::fromUtf8(in.readAll());
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    bool ok = false;
+    const QByteArray bytes = gbk::encode(text, &ok);
+    if (!ok) {
+        *error = QStringLiteral("%1: text not encodable in GBK").arg(templatePath);
+        return false;
+    }
+    QSaveFile out(outPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        *error = QStringLiteral("%1: cannot be written").arg(outPath);
+        return false;
+    }
+    return true;
+}
+
+} // namespace bank_builder

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "question_source.h"
+
+#include <QByteArray>
+#include <QString>
+
+class Database;
+
+// Writes question sources into a database: texts in GBK, TestContent and Notes scrambled.
+namespace bank_builder {
+
+// Builds a fresh database at outPath (replacing an existing file only once the new one is
+// complete). False with *error on failure.
+bool build(const ContentSet &content, const QString &outPath, const QByteArray &textKey, QString *error);
+
+// Fills the question tables of an open database (they must exist and be empty).
+void writeQuestionTables(Database &db, const ContentSet &content, const QByteArray &textKey);
+
+// Replaces the question tables of an existing database and keeps the learner's records for
+// questions that still exist; new questions get Exercise rows in every bank that has rows.
+bool update(const ContentSet &content, const QString &dbPath, const QByteArray &textKey, QString *error);
+
+// Reads a database back into sources.
+bool exportContent(const QString &dbPath, const QByteArray &textKey, ContentSet *out, QString *error);
+
+// The scrambled form of a text, deterministic for the same text.
+QString scrambleForStorage(const QString &text, const QByteArray &textKey);
+
+// Copies a UTF-8 settings template to a GBK Config.ini.
+bool writeConfigIni(const QString &templatePath, const QString &outPath, QString *error);
+
+} // namespace bank_builder

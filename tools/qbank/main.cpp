@@ -1,0 +1,111 @@
+// qbank: prepares the question database msvbp71.dll from the sources under content/.
+#include "bank_builder.h"
+#include "question_source.h"
+#include "scramble.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QTextStream &err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+int usage()
+{
+    err() << "usage:\n"
+             "  qbank build CONTENT_DIR OUT.db      build a question database from the sources\n"
+             "  qbank check CONTENT_DIR             report what in the sources would break the program\n"
+             "  qbank export DB OUT_DIR             write a database back as sources\n"
+             "  qbank update CONTENT_DIR DB         replace the questions of DB, keep the learner's records\n"
+             "  qbank config TEMPLATE OUT.ini       write the settings template as a GBK Config.ini\n"
+             "options: --key KEY   the text key (default: the program's built-in key)\n";
+    return 2;
+}
+
+bool loadChecked(const QString &dir, ContentSet *content)
+{
+    QStringList problems;
+    if (loadContent(dir, content, &problems))
+        problems = checkContent(*content, QDir(dir).filePath(QStringLiteral("image")));
+    for (const QString &p : std::as_const(problems))
+        err() << p << '\n';
+    if (!problems.isEmpty())
+        err() << problems.size() << " problem(s) in " << dir << '\n';
+    return problems.isEmpty();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QByteArray key = DefaultTextKey;
+    const qsizetype k = args.indexOf(QStringLiteral("--key"));
+    if (k >= 0) {
+        if (k + 1 >= args.size())
+            return usage();
+        key = args.at(k + 1).toLatin1();
+        args.remove(k, 2);
+    }
+    if (args.size() < 2)
+        return usage();
+    const QString command = args.at(0);
+    QString error;
+    ContentSet content;
+
+    if (command == QLatin1String("check") && args.size() == 2) {
+        if (!loadChecked(args.at(1), &content))
+            return 1;
+        out() << "ok: " << content.questions.size() << " questions\n";
+        return 0;
+    }
+    if (command == QLatin1String("build") && args.size() == 3) {
+        if (!loadChecked(args.at(1), &content))
+            return 1;
+        if (!bank_builder::build(content, args.at(2), key, &error)) {
+            err() << error << '\n';
+            return 1;
+        }
+        out() << "built " << args.at(2) << ": " << content.questions.size() << " questions\n";
+        return 0;
+    }
+    if (command == QLatin1String("update") && args.size() == 3) {
+        if (!loadChecked(args.at(1), &content))
+            return 1;
+        if (!bank_builder::update(content, args.at(2), key, &error)) {
+            err() << error << '\n';
+            return 1;
+        }
+        out() << "updated " << args.at(2) << ": " << content.questions.size() << " questions\n";
+        return 0;
+    }
+    if (command == QLatin1String("export") && args.size() == 3) {
+        if (!bank_builder::exportContent(args.at(1), key, &content, &error)
+            || !saveContent(content, args.at(2), &error)) {
+            err() << error << '\n';
+            return 1;
+        }
+        out() << "exported " << content.questions.size() << " questions to " << args.at(2) << '\n';
+        return 0;
+    }
+    if (command == QLatin1String("config") && args.size() == 3) {
+        if (!bank_builder::writeConfigIni(args.at(1), args.at(2), &error)) {
+            err() << error << '\n';
+            return 1;
+        }
+        return 0;
+    }
+    return usage();
+}

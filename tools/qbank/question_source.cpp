@@ -1,0 +1,334 @@
+#include "question_source.h"
+
+#include "bank.h"
+#include "gbk.h"
+#include "text_helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+
+bool QuestionSource::isChoice() const
+{
+    return type == ChoiceType || type == MultiType;
+}
+
+QString QuestionSource::content() const
+{
+    QString text = stem;
+    if (isChoice()) {
+        static const char *letters[] = {"A.", "B.", "C.", "D."};
+        for (int i = 0; i < options.size() && i < 4; ++i)
+            text += QLatin1Char('#') + QLatin1String(letters[i]) + options.at(i);
+    }
+    return text;
+}
+
+namespace {
+
+bool readJson(const QString &path, QJsonObject *obj, QStringList *errors)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        errors->append(QStringLiteral("%1: cannot be read").arg(path));
+        return false;
+    }
+    QJsonParseError pe;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &pe);
+    if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
+        errors->append(QStringLiteral("%1: not valid JSON (%2 at offset %3)").arg(path, pe.errorString()).arg(pe.offset));
+        return false;
+    }
+    *obj = doc.object();
+    return true;
+}
+
+QStringList toStringList(const QJsonValue &v)
+{
+    QStringList list;
+    for (const QJsonValue &x : v.toArray())
+        list << x.toString();
+    return list;
+}
+
+} // namespace
+
+bool loadContent(const QString &dir, ContentSet *out, QStringList *errors)
+{
+    const int before = errors->size();
+    *out = ContentSet();
+    QJsonObject obj;
+    if (readJson(QDir(dir).filePath(QStringLiteral("parts.json")), &obj, errors)) {
+        for (const QJsonValue &v : obj.value(QStringLiteral("parts")).toArray()) {
+            const QJsonObject p = v.toObject();
+            out->parts.append({p.value(QStringLiteral("part")).toString(), p.value(QStringLiteral("name")).toString(),
+                               p.value(QStringLiteral("area")).toString(), toStringList(p.value(QStringLiteral("banks")))});
+        }
+    }
+    const QString topicsPath = QDir(dir).filePath(QStringLiteral("topics.json"));
+    if (QFileInfo::exists(topicsPath) && readJson(topicsPath, &obj, errors)) {
+        for (const QJsonValue &v : obj.value(QStringLiteral("topics")).toArray()) {
+            const QJsonObject t = v.toObject();
+            out->topics.append({t.value(QStringLiteral("id")).toInt(), t.value(QStringLiteral("field")).toString(),
+                                t.value(QStringLiteral("name")).toString()});
+        }
+    }
+    QDir qdir(QDir(dir).filePath(QStringLiteral("questions")));
+    const QStringList files = qdir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    for (const QString &name : files) {
+        if (!readJson(qdir.filePath(name), &obj, errors))
+            continue;
+        const QJsonArray arr = obj.value(QStringLiteral("questions")).toArray();
+        int index = 0;
+        for (const QJsonValue &v : arr) {
+            ++index;
+            const QJsonObject q = v.toObject();
+            QuestionSource s;
+            const QJsonValue id = q.value(QStringLiteral("id"));
+            s.id = id.isDouble() ? static_cast<qint64>(id.toDouble()) : 0;
+            s.type = q.value(QStringLiteral("type")).toString();
+            s.part = q.value(QStringLiteral("part")).toString();
+            s.stem = q.value(QStringLiteral("stem")).toString();
+            s.options = toStringList(q.value(QStringLiteral("options")));
+            s.key = q.value(QStringLiteral("key")).toString().trimmed();
+            s.notes = q.value(QStringLiteral("notes")).toString();
+            s.picture = q.value(QStringLiteral("picture")).toString();
+            s.topics = toStringList(q.value(QStringLiteral("topics")));
+            s.file = name;
+            if (!id.isDouble() || s.type.isEmpty() || s.part.isEmpty() || s.stem.isEmpty()) {
+                errors->append(QStringLiteral("%1, entry %2 (id %3): needs id, type, part and stem")
+                                   .arg(name).arg(index).arg(s.id));
+                continue;
+            }
+            out->questions.append(s);
+        }
+    }
+    return errors->size() == before;
+}
+
+namespace {
+
+QString label(const QuestionSource &q)
+{
+    return QStringLiteral("question %1 (%2)").arg(q.id).arg(q.file);
+}
+
+bool keyFitsType(const QuestionSource &q)
+{
+    if (q.type == JudgeType)
+        return q.key == QStringLiteral("正确") || q.key == QStringLiteral("错误");
+    if (q.type == ChoiceType)
+        return q.key.size() == 1 && q.key.at(0) >= u'A' && q.key.at(0) <= u'D';
+    if (q.type == MultiType) {
+        static const QRegularExpression re(QStringLiteral("^A?B?C?D?$"));
+        return q.key.size() >= 2 && re.match(q.key).hasMatch();
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList checkContent(const ContentSet &content, const QString &imageDir)
+{
+    QStringList problems;
+    QSet<QString> knownParts;
+    QHash<QString, QStringList> partsOfBank;
+    bool hasLocalRow = false;
+    for (const PartSource &p : content.parts) {
+        if (p.area == LocalAreaName) {
+            hasLocalRow = true;
+            continue;
+        }
+        knownParts.insert(p.part);
+        for (const QString &b : p.banks) {
+            if (!findBank(b))
+                problems << QStringLiteral("part %1: unknown bank code %2").arg(p.part, b);
+            partsOfBank[b] << p.part;
+        }
+    }
+    if (!hasLocalRow)
+        problems << QStringLiteral("parts.json: no row with area \"地方\" for the local regulations");
+    for (const QString &prov : provinceNames())
+        knownParts.insert(prov);
+    QSet<QString> topicFields;
+    for (const TopicSource &t : content.topics) {
+        if (t.field.isEmpty() || t.field.contains(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]"))) || t.field.at(0).isDigit())
+            problems << QStringLiteral("topic %1: field name \"%2\" is not a plain identifier").arg(t.id).arg(t.field);
+        topicFields.insert(t.field);
+    }
+
+    QHash<qint64, QString> seen;
+    for (const QuestionSource &q : content.questions) {
+        const QString who = label(q);
+        if (q.id <= 0)
+            problems << who + QStringLiteral(": id must be a whole number above 0");
+        if (seen.contains(q.id))
+            problems << who + QStringLiteral(": duplicate TestId, also in %1").arg(seen.value(q.id));
+        else
+            seen.insert(q.id, q.file);
+        if (q.type != JudgeType && q.type != ChoiceType && q.type != MultiType)
+            problems << who + QStringLiteral(": unknown type \"%1\"").arg(q.type);
+        if (!knownParts.contains(q.part))
+            problems << who + QStringLiteral(": unknown part \"%1\"").arg(q.part);
+        if (q.isChoice()) {
+            bool emptyOption = false;
+            for (const QString &o : q.options)
+                emptyOption = emptyOption || o.trimmed().isEmpty();
+            if (q.options.size() != 4 || emptyOption)
+                problems << who + QStringLiteral(": a choice question needs exactly four options A-D");
+        } else if (!q.options.isEmpty()) {
+            problems << who + QStringLiteral(": a true/false question has no options");
+        }
+        if (!keyFitsType(q))
+            problems << who + QStringLiteral(": key \"%1\" does not fit a %2").arg(q.key, q.type);
+        QStringList texts{q.stem, q.notes};
+        texts += q.options;
+        for (const QString &t : std::as_const(texts)) {
+            if (t.contains(QLatin1Char('#')) || t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'))) {
+                problems << who + QStringLiteral(": text contains \"#\" or a line break: %1").arg(t.left(30));
+                break;
+            }
+            if (!gbk::canEncode(t)) {
+                problems << who + QStringLiteral(": text not encodable in GBK: %1").arg(t.left(30));
+                break;
+            }
+        }
+        if (q.notes.trimmed().isEmpty())
+            problems << who + QStringLiteral(": no explanation (notes)");
+        if (!q.picture.isEmpty()) {
+            const bool animated = q.picture.contains(QLatin1String("dh"));
+            if (q.picture.contains(QLatin1Char('/')) || q.picture.contains(QLatin1Char('\\')) || q.picture.startsWith(QLatin1Char('.')))
+                problems << who + QStringLiteral(": picture \"%1\" must be a plain file name").arg(q.picture);
+            else if (!imageDir.isEmpty() && !QFileInfo::exists(QDir(imageDir).filePath(q.picture)))
+                problems << who + QStringLiteral(": missing picture file image/%1").arg(q.picture);
+            if (animated != q.picture.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
+                problems << who + QStringLiteral(": picture \"%1\": only animations (GIF) have \"dh\" in their name").arg(q.picture);
+        }
+        for (const QString &t : q.topics)
+            if (!topicFields.contains(t))
+                problems << who + QStringLiteral(": unknown topic \"%1\"").arg(t);
+    }
+
+    // Every exam block must be drawable from its pool.
+    for (const BankInfo &bank : allBanks()) {
+        const QStringList parts = partsOfBank.value(QLatin1String(bank.code));
+        int judge = 0, choice = 0, multi = 0;
+        for (const QuestionSource &q : content.questions) {
+            if (!parts.contains(q.part))
+                continue;
+            judge += q.type == JudgeType;
+            choice += q.type == ChoiceType;
+            multi += q.type == MultiType;
+        }
+        auto need = [&](const QString &type, int have, int block) {
+            if (have < block)
+                problems << QStringLiteral("bank %1: %2 pool has %3 questions, the exam draws %4")
+                                .arg(QLatin1String(bank.code), type).arg(have).arg(block);
+        };
+        if (parts.isEmpty())
+            problems << QStringLiteral("bank %1: no part enabled").arg(QLatin1String(bank.code));
+        need(JudgeType, judge, bank.judgeBlock);
+        need(ChoiceType, choice, bank.choiceBlock);
+        need(MultiType, multi, bank.multiBlock);
+    }
+    return problems;
+}
+
+bool saveContent(const ContentSet &content, const QString &dir, QString *error)
+{
+    auto write = [&](const QString &path, const QJsonObject &obj) {
+        QSaveFile f(path);
+        if (!f.open(QIODevice::WriteOnly)) {
+            *error = QStringLiteral("%1: cannot be written").arg(path);
+            return false;
+        }
+        f.write(QJsonDocument(obj).toJson(QJsonDocument::Indented));
+        if (!f.commit()) {
+            *error = QStringLiteral("%1: cannot be written").arg(path);
+            return false;
+        }
+        return true;
+    };
+    if (!QDir().mkpath(QDir(dir).filePath(QStringLiteral("questions")))) {
+        *error = QStringLiteral("%1: cannot create the folder").arg(dir);
+        return false;
+    }
+    QJsonArray parts;
+    for (const PartSource &p : content.parts) {
+        QJsonObject o{{QStringLiteral("part"), p.part}, {QStringLiteral("name"), p.name},
+                      {QStringLiteral("banks"), QJsonArray::fromStringList(p.banks)}};
+        if (!p.area.isEmpty())
+            o.insert(QStringLiteral("area"), p.area);
+        parts.append(o);
+    }
+    QJsonArray topics;
+    for (const TopicSource &t : content.topics)
+        topics.append(QJsonObject{{QStringLiteral("id"), t.id}, {QStringLiteral("field"), t.field}, {QStringLiteral("name"), t.name}});
+    QJsonArray questions;
+    for (const QuestionSource &q : content.questions) {
+        QJsonObject o{{QStringLiteral("id"), static_cast<double>(q.id)}, {QStringLiteral("type"), q.type},
+                      {QStringLiteral("part"), q.part}, {QStringLiteral("stem"), q.stem},
+                      {QStringLiteral("key"), q.key}, {QStringLiteral("notes"), q.notes}};
+        if (q.isChoice())
+            o.insert(QStringLiteral("options"), QJsonArray::fromStringList(q.options));
+        if (!q.picture.isEmpty())
+            o.insert(QStringLiteral("picture"), q.picture);
+        if (!q.topics.isEmpty())
+            o.insert(QStringLiteral("topics"), QJsonArray::fromStringList(q.topics));
+        questions.append(o);
+    }
+    return write(QDir(dir).filePath(QStringLiteral("parts.json")), {{QStringLiteral("parts"), parts}})
+        && write(QDir(dir).filePath(QStringLiteral("topics.json")), {{QStringLiteral("topics"), topics}})
+        && write(QDir(dir).filePath(QStringLiteral("questions/bank.json")), {{QStringLiteral("questions"), questions}});
+}
+
+ContentSet generateContent(int n)
+{
+    ContentSet c;
+    const QStringList allBankCodes{QStringLiteral("C1C2C3C4"), QStringLiteral("A1A3B1"), QStringLiteral("A2B2")};
+    for (int i = 1; i <= 8; ++i)
+        c.parts.append({QStringLiteral("通用%1").arg(i), QStringLiteral("第%1章").arg(i), QString(),
+                        i <= 3 ? allBankCodes + QStringList{QStringLiteral("HF")} : allBankCodes});
+    c.parts.append({QStringLiteral("客车"), QStringLiteral("客车专用"), QString(), {QStringLiteral("A1A3B1")}});
+    c.parts.append({QStringLiteral("货车"), QStringLiteral("货车专用"), QString(), {QStringLiteral("A2B2")}});
+    c.parts.append({QStringLiteral("摩托"), QStringLiteral("摩托车"), QString(), {QStringLiteral("DEF")}});
+    for (int i = 1; i <= 8; ++i)
+        c.parts.append({QStringLiteral("文明%1").arg(i), QStringLiteral("文明第%1章").arg(i), QString(), {QStringLiteral("WM")}});
+    c.parts.append({QString(), QStringLiteral("地方性法规"), LocalAreaName, {}});
+    c.topics.append({1, QStringLiteral("BiaoZhi"), QStringLiteral("交通标志")});
+    c.topics.append({2, QStringLiteral("KouFen"), QStringLiteral("记分")});
+    const QStringList partCycle{QStringLiteral("通用1"), QStringLiteral("通用2"), QStringLiteral("通用3"), QStringLiteral("通用4"),
+                                QStringLiteral("通用5"), QStringLiteral("通用6"), QStringLiteral("通用7"), QStringLiteral("通用8"),
+                                QStringLiteral("客车"), QStringLiteral("货车"), QStringLiteral("摩托"), QStringLiteral("文明1"),
+                                QStringLiteral("文明2"), QStringLiteral("文明3"), QStringLiteral("河南")};
+    for (int i = 1; i <= n; ++i) {
+        QuestionSource q;
+        q.id = i;
+        q.part = partCycle.at(i % partCycle.size());
+        const int kind = (i + i / static_cast<int>(partCycle.size())) % 5; // every part gets every type
+        q.type = kind < 2 ? JudgeType : (kind == 4 && q.part.startsWith(QStringLiteral("文明")) ? MultiType : ChoiceType);
+        q.stem = QStringLiteral("第%1题：驾驶机动车在道路上行驶时，遇到这种情况应当怎样做才符合规定？").arg(i);
+        if (q.type == JudgeType) {
+            q.key = i % 2 ? QStringLiteral("正确") : QStringLiteral("错误");
+        } else {
+            q.options = {QStringLiteral("减速慢行，注意观察"), QStringLiteral("加速通过"), QStringLiteral("鸣喇叭示意"),
+                         QStringLiteral("停车等待")};
+            q.key = q.type == MultiType ? QStringLiteral("AD") : QString(QChar(u'A' + i % 4));
+        }
+        q.notes = QStringLiteral("根据道路交通安全法的规定，驾驶人应当按照操作规范安全驾驶、文明驾驶。");
+        if (i % 10 == 0)
+            q.picture = QStringLiteral("pic%1.png").arg(i);
+        if (i % 7 == 0)
+            q.topics << QStringLiteral("BiaoZhi");
+        q.file = QStringLiteral("generated");
+        c.questions.append(q);
+    }
+    return c;
+}
