@@ -1,19 +1,26 @@
-#include "database.h"
+#include "app_windows.h"
+#include "dialogs.h"
+#include "fonts.h"
+#include "program_context.h"
+#include "start_window.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTextStream>
+#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QString folder = QCoreApplication::applicationDirPath();
-    Database db;
-    QTextStream out(stdout);
-    if (!db.open(QDir(folder).filePath(Database::FileName), Edition::Standard)) {
-        out << db.lastError() << Qt::endl;
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationName(QStringLiteral("欢迎使用Morlisset"));
+    installFontSubstitutions();
+
+    ProgramContext context(QCoreApplication::applicationDirPath());
+    Dialogs dialogs;
+    AppWindows windows(context, dialogs);
+    if (!windows.createAll()) {
+        dialogs.message(nullptr, QStringLiteral("错误"), windows.login->startupError(), Dialogs::Icon::Critical);
         return 1;
     }
-    out << "题库 " << db.path() << ": " << db.count(QStringLiteral("SELECT COUNT(*) FROM TEST")) << " 题" << Qt::endl;
-    return 0;
+    QObject::connect(windows.login, &TFormLogin::programEndRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    windows.login->show();
+    return app.exec();
 }

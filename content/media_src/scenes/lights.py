@@ -130,7 +130,7 @@ def light_lane_x():
     vy = 150
     road = [(-60, 260), (460, 260), (persp_x(460, 152), 152), (persp_x(-60, 152), 152)]
     g.append(poly(road, fill="#6b6f73"))
-    # edge lines and dashed lane lines in perspective
+    # edge lines and dashed lane lines drawn receding to the horizon
     for xb, dash in ((-40, False), (133, True), (267, True), (440, False)):
         if not dash:
             g.append(poly([(xb - 4, 260), (xb + 4, 260), (persp_x(xb + 4, 152), 152),
@@ -187,7 +187,7 @@ def ped_walking(color):
 
 def light_crosswalk_red():
     g = [sky()]
-    # zebra crossing in perspective along the bottom
+    # zebra crossing drawn receding to the horizon along the bottom
     g.append(poly([(0, 232), (400, 232), (400, 260), (0, 260)], fill="#6b6f73"))
     for i in range(-2, 14):
         x = i * 34

@@ -33,7 +33,7 @@ def open_hand(x, y, ang, s=1.0, thumb_side=1):
     g.append(rect(0, -8, 15, 16, fill=GLOVE, rx=5))  # cover finger roots
     ty = 7 * thumb_side
     g.append(group(rect(0, -2, 11, 4.2, fill=GLOVE, rx=2.1, stroke=GLOVE_LINE, stroke_width=1),
-                   4, ty, rot=55 * thumb_side))
+                   3, ty * 0.85, rot=22 * thumb_side))
     g.append(line(3, -4, 3, 4, stroke="#dfe3e8", width=1))
     return group("".join(g), x, y, ang, s)
 
@@ -152,7 +152,7 @@ def police_stop():
     g.append(arm_to(R_SH, (CX - 38, 172)))
     g.append(fist(CX - 38, 176))
     # left arm straight up, palm to the front
-    up = (L_SH[0] + 8, 30)
+    up = (L_SH[0] + 8, 40)
     g.append(arm_to(L_SH, up))
     g.append(open_hand(up[0], up[1] + 2, -90, 1.3, thumb_side=-1))
     return svg(W, H, "".join(g), defs=DEFS)

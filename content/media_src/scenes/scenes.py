@@ -248,7 +248,7 @@ def scene_fog_road():
     for xb in (-110, 510):
         g.append(poly([(px(xb - 5, 260), 260), (px(xb + 5, 260), 260), (px(xb + 5, vy + 1), vy + 1),
                        (px(xb - 5, vy + 1), vy + 1)], fill="#f0f0f0"))
-    # centre line, dashed yellow, in perspective
+    # centre line, dashed yellow, drawn receding to the horizon
     y, seg = 260.0, 40.0
     while y > vy + 3:
         y2 = max(y - seg, vy + 2)
@@ -454,18 +454,18 @@ def scene_motorcycle_helmet():
     g.append(ellipse(298, 138, 6, 9, fill="#fff6c0", stroke="#999", stroke_width=1))  # headlight
     g.append(limb([(264, 124), (250, 116)], "#333", 5))                               # handlebar
     # passenger (behind) legs
-    g.append(limb([(150, 156), (184, 168), (176, 198)], "#3d4b5c", 13))
+    g.append(limb([(150, 156), (184, 168), (176, 198)], "#8a7656", 13))
     g.append(limb([(176, 199), (188, 201)], "#222", 7))
     # passenger body
     g.append(limb([(150, 158), (158, 112)], "#3b7dd8", 22))
     g.append(limb([(160, 120), (186, 140), (200, 142)], "#3b7dd8", 9))
     g.append(circle(202, 142, 5, fill="#f0c39a"))
     g.append(helmet(162, 92, 16, "#f4f4f4"))
-    # rider legs
-    g.append(limb([(198, 156), (238, 170), (226, 198)], "#2c3e50", 14))
-    g.append(limb([(224, 199), (238, 201)], "#222", 7))
     # rider body (leaning forward), arms to the handlebar
     g.append(limb([(196, 158), (212, 110)], "#e67e22", 24))
+    # rider legs
+    g.append(limb([(198, 156), (238, 170), (226, 198)], "#4f7fb8", 14))
+    g.append(limb([(224, 199), (238, 201)], "#222", 7))
     g.append(limb([(214, 116), (240, 128), (252, 118)], "#e67e22", 10))
     g.append(circle(253, 118, 5.5, fill="#333"))
     g.append(helmet(220, 88, 17, "#d62c2c"))

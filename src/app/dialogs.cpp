@@ -1,0 +1,44 @@
+#include "dialogs.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+QMessageBox::Icon toIcon(Dialogs::Icon icon)
+{
+    switch (icon) {
+    case Dialogs::Icon::Information: return QMessageBox::Information;
+    case Dialogs::Icon::Warning: return QMessageBox::Warning;
+    case Dialogs::Icon::Critical: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+void Dialogs::message(QWidget *parent, const QString &title, const QString &text, Icon icon)
+{
+    QMessageBox box(toIcon(icon), title, text, QMessageBox::Ok, parent);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+bool Dialogs::okCancel(QWidget *parent, const QString &title, const QString &text, Icon icon)
+{
+    QMessageBox box(toIcon(icon), title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return box.exec() == QMessageBox::Ok;
+}
+
+QString Dialogs::inputBox(QWidget *parent, const QString &caption, const QString &prompt, bool masked)
+{
+    QInputDialog box(parent);
+    box.setObjectName(QStringLiteral("InputBox"));
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    box.setOkButtonText(masked ? QStringLiteral("确定") : QStringLiteral("OK"));
+    box.setCancelButtonText(masked ? QStringLiteral("取消") : QStringLiteral("Cancel"));
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Message boxes and the input box, kept on top. Windows ask through this so that a test can
+// answer in place of a person.
+class Dialogs
+{
+public:
+    enum class Icon { Information, Warning, Critical };
+
+    virtual ~Dialogs() = default;
+    virtual void message(QWidget *parent, const QString &title, const QString &text, Icon icon);
+    // True when the person pressed OK.
+    virtual bool okCancel(QWidget *parent, const QString &title, const QString &text, Icon icon);
+    // The typed text, or empty when cancelled. A masked box shows "*" and the buttons "确定"/"取消";
+    // an unmasked one keeps "OK"/"Cancel".
+    virtual QString inputBox(QWidget *parent, const QString &caption, const QString &prompt, bool masked);
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "database.h"
+#include "settings.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+// What the whole program shares for one run: the program folder, the settings file, the one
+// database connection, and the start window's selection fields that every window reads.
+class ProgramContext
+{
+public:
+    static inline const QString SoftwareVersion = QStringLiteral("2014.1.1");
+
+    explicit ProgramContext(const QString &programFolder)
+        : folder(QDir(programFolder).absolutePath())
+        , settings(QDir(folder).filePath(QStringLiteral("Config.ini")))
+    {
+    }
+
+    // A file beside the executable.
+    QString path(const QString &relative) const { return QDir(folder).filePath(relative); }
+    // The key that unscrambles stored question texts.
+    QByteArray textKey() const { return settings.readOr(keys::TextKey).toLatin1(); }
+
+    const QString folder;
+    Settings settings;
+    Database db;
+
+    // The start window's fields.
+    QString currentBankCode;
+    QStringList bankPartFilter;   // the parts Config enables for the bank
+    QString latestVersion;
+    Edition edition = Edition::Standard;
+    QString localAreaName;
+    int localQuestionCount = 0;
+    bool bankChosenOnce = false;
+    QString databasePath;
+};

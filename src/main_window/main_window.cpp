@@ -1,0 +1,167 @@
+#include "main_window.h"
+
+#include "app_windows.h"
+#include "exam_window.h"
+#include "program_context.h"
+#include "settings_window.h"
+#include "start_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+TFormMain::TFormMain(AppWindows &windows)
+    : w(windows)
+{
+    setObjectName(QStringLiteral("TFormMain"));
+    setWindowTitle(QStringLiteral("Morlisset"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    resize(1020, 741);
+
+    pnlMain = new QWidget(this);
+    pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    pnlMain->setGeometry(0, 0, 1020, 720);
+
+    lblSoftTitle = new QLabel(pnlMain);
+    lblSoftTitle->setObjectName(QStringLiteral("lblSoftTitle"));
+    QFont titleFont(QStringLiteral("宋体"));
+    titleFont.setPixelSize(24);
+    titleFont.setBold(true);
+    lblSoftTitle->setFont(titleFont);
+    lblSoftTitle->setStyleSheet(QStringLiteral("color: navy"));
+    lblSoftTitle->move(0, 12);
+
+    pgc1 = new QTabWidget(pnlMain);
+    pgc1->setObjectName(QStringLiteral("pgc1"));
+    pgc1->setGeometry(24, 56, 972, 600);
+    ts1 = new QWidget;
+    ts1->setObjectName(QStringLiteral("ts1"));
+    ts2 = new QWidget;
+    ts2->setObjectName(QStringLiteral("ts2"));
+    ts3 = new QWidget;
+    ts3->setObjectName(QStringLiteral("ts3"));
+    ts5 = new QWidget;
+    ts5->setObjectName(QStringLiteral("ts5"));
+    pgc1->addTab(ts1, QStringLiteral("科目一"));
+    m_pages[0] = ts2;
+    m_pages[1] = ts3;
+    m_pages[2] = ts5;
+    m_pageTitles[0] = QStringLiteral("科目二");
+    m_pageTitles[1] = QStringLiteral("科目三");
+    m_pageTitles[2] = QStringLiteral("相关知识");
+    QTextBrowser **browsers[] = {&wbKM2, &wbKM3, &wbXGZS};
+    const char *browserNames[] = {"wbKM2", "wbKM3", "wbXGZS"};
+    for (int i = 0; i < 3; ++i) {
+        auto *layout = new QVBoxLayout(m_pages[i]);
+        layout->setContentsMargins(0, 0, 0, 0);
+        *browsers[i] = new QTextBrowser(m_pages[i]);
+        (*browsers[i])->setObjectName(QLatin1String(browserNames[i]));
+        layout->addWidget(*browsers[i]);
+        pgc1->addTab(m_pages[i], m_pageTitles[i]);
+    }
+    connect(pgc1, &QTabWidget::currentChanged, this, [this](int index) {
+        for (int i = 0; i < 3; ++i)
+            if (pgc1->widget(index) == m_pages[i])
+                loadStudyPage(i);
+    });
+
+    lblKaoShiShuoMing = new QLabel(ts1);
+    lblKaoShiShuoMing->setObjectName(QStringLiteral("lblKaoShiShuoMing"));
+    lblKaoShiShuoMing->setGeometry(40, 480, 900, 40);
+    lblKaoShiShuoMing->setWordWrap(true);
+    QFont body(QStringLiteral("宋体"));
+    body.setPixelSize(14);
+    lblKaoShiShuoMing->setFont(body);
+
+    auto *timesLabel = new QLabel(QStringLiteral("学习次数:"), ts1);
+    timesLabel->setGeometry(40, 20, 70, 24);
+    edtStudyTimes = new QLineEdit(ts1);
+    edtStudyTimes->setObjectName(QStringLiteral("edtStudyTimes"));
+    edtStudyTimes->setReadOnly(true);
+    edtStudyTimes->setGeometry(110, 20, 60, 24);
+
+    edtSoftVol = new QLineEdit(pnlMain);
+    edtSoftVol->setObjectName(QStringLiteral("edtSoftVol"));
+    edtSoftVol->setReadOnly(true);
+    edtSoftVol->setFrame(false);
+    edtSoftVol->setGeometry(24, 680, 160, 20);
+    edtSoftVolNew = new QLineEdit(pnlMain);
+    edtSoftVolNew->setObjectName(QStringLiteral("edtSoftVolNew"));
+    edtSoftVolNew->setReadOnly(true);
+    edtSoftVolNew->setFrame(false);
+    edtSoftVolNew->setGeometry(190, 680, 160, 20);
+    edtSoftVolNew->hide();
+}
+
+void TFormMain::setTabWidth(int width)
+{
+    m_tabWidth = width;
+    pgc1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: 30px; }").arg(width - 8));
+}
+
+void TFormMain::setPageVisible(int page, bool visible)
+{
+    if (page < 0 || page > 2)
+        return;
+    const int index = pgc1->indexOf(m_pages[page]);
+    if (index >= 0)
+        pgc1->setTabVisible(index, visible);
+}
+
+bool TFormMain::isPageVisible(int page) const
+{
+    const int index = pgc1->indexOf(m_pages[page]);
+    return index >= 0 && pgc1->isTabVisible(index);
+}
+
+void TFormMain::loadStudyPage(int page)
+{
+    static const char *suffix[] = {"km2.html", "km3.html", "xgzs.html"};
+    QTextBrowser *browsers[] = {wbKM2, wbKM3, wbXGZS};
+    const QString file = w.ctx.path(QStringLiteral("xg/") + w.ctx.currentBankCode + QLatin1String(suffix[page]));
+    browsers[page]->setSource(QUrl::fromLocalFile(file));
+}
+
+void TFormMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TFormMain::FormShow()
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->availableGeometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+    pgc1->setCurrentWidget(ts1);
+    edtSoftVol->setText(QStringLiteral("当前版本:") + ProgramContext::SoftwareVersion);
+    if (w.set)
+        lblSoftTitle->setText(w.set->edtSoftTitle->text());
+    lblSoftTitle->adjustSize();
+    lblSoftTitle->move((pnlMain->width() - lblSoftTitle->width()) / 2, lblSoftTitle->y());
+    const bool personal = w.ctx.settings.read(keys::Mode) == QLatin1String("GeRen");
+    if (personal)
+        setWindowTitle(QStringLiteral("欢迎使用Dravenko"));
+}
+
+void TFormMain::closeEvent(QCloseEvent *event)
+{
+    // The connection reopens with the next statement.
+    w.ctx.db.close();
+    if (w.test && w.test->isVisible())
+        w.test->close();
+    w.ctx.bankChosenOnce = false;
+    event->accept();
+}
