@@ -10,10 +10,17 @@
 #include "tip_set_btn_window.h"
 #include "tip_window.h"
 
+static void initResources()
+{
+    // The window pictures live in a static library: register them explicitly.
+    Q_INIT_RESOURCE(resources);
+}
+
 AppWindows::AppWindows(ProgramContext &context, Dialogs &dialogs_)
     : ctx(context)
     , dialogs(dialogs_)
 {
+    initResources();
 }
 
 AppWindows::~AppWindows()

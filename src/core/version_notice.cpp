@@ -30,6 +30,10 @@ QString parseVersionNotice(const QString &page)
                                  pos(QStringLiteral("-="), page) - pos(QStringLiteral("SoftVol"), page));
     const qsizetype open = pos(QStringLiteral("{-"), segment);
     const qsizetype close = pos(QStringLiteral("-}"), segment);
+    // Without the opening brace the arithmetic below would start at the segment's second
+    // character and hand out "oftVol ..." as a version.
+    if (open == 0)
+        return QString();
     return copy(segment, open + 2, close - open - 2);
 }
 

@@ -69,6 +69,9 @@ public slots:
     void FormMouseMove(const QPoint &globalPos);
     // Opens the settings window beside the start window.
     void OpenSettings();
+    // Window events, callable on their own.
+    void FormShow();
+    void FormActivate();
 
 signals:
     // The program should end (exit button or an allowed close).
@@ -79,16 +82,21 @@ protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void FormCreate();
-    void FormShow();
-    void FormActivate();
     void buildControls();
     void applyLayout();
     void checkScreenResolution();
     void showError(const QString &text);
+    void endProgram();
+    // The password gate shared by the two ways into the settings.
+    void settingsGate(const QString &prompt, bool masked);
+    // True when the program may end: no exit password, or the right one typed.
+    bool exitAllowed(bool absentAllows);
     QSize screenSize() const;
+    QPalette pal() const;
 
     AppWindows &w;
     QString m_startupError;

@@ -1,0 +1,64 @@
+#include "balloon.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+
+BalloonWindow::BalloonWindow(Pointer pointer, QSize outerSize, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_pointer(pointer)
+{
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(outerSize);
+    setMask(QRegion(outline(QRectF(QPointF(0, 0), QSizeF(outerSize)), pointer).toFillPolygon().toPolygon()));
+    QFont f(QStringLiteral("宋体"));
+    f.setPixelSize(12);
+    setFont(f);
+    // The controls fill their background from this, so they sit yellow on the balloon.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::yellow);
+    setPalette(pal);
+}
+
+QPainterPath BalloonWindow::outline(const QRectF &area, Pointer pointer)
+{
+    const QRectF body(area.left(), area.top(), area.width(), area.height() - PointerIndent);
+    QPainterPath path;
+    path.addRoundedRect(body, Rounding / 2.0, Rounding / 2.0);
+
+    // The pointer leans outwards: its tip sits one indent in from the side, its base a little
+    // further in, clear of the rounded corner.
+    const qreal baseY = body.bottom() - 1; // overlap the body so the two fill as one shape
+    const qreal tipY = area.bottom();
+    QPolygonF pointerShape;
+    if (pointer == Pointer::BottomLeft) {
+        const qreal x = area.left() + PointerIndent;
+        pointerShape << QPointF(x, tipY) << QPointF(x + PointerIndent, baseY) << QPointF(x + 2 * PointerIndent, baseY);
+    } else {
+        const qreal x = area.right() - PointerIndent;
+        pointerShape << QPointF(x, tipY) << QPointF(x - PointerIndent, baseY) << QPointF(x - 2 * PointerIndent, baseY);
+    }
+    pointerShape << pointerShape.first();
+    QPainterPath tip;
+    tip.addPolygon(pointerShape);
+    return path.united(tip).simplified();
+}
+
+void BalloonWindow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Half a pixel in, so the 1-pixel border lies on the last pixels inside the mask.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::yellow);
+    p.drawPath(outline(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_pointer));
+}
+
+void BalloonWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The text label passes its clicks on to here, so this covers "click on the text" too.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        balloonClicked();
+    else
+        QWidget::mouseReleaseEvent(event);
+}

@@ -1,0 +1,555 @@
+#include "app_windows.h"
+#include "dialogs.h"
+#include "fonts.h"
+#include "login_help_window.h"
+#include "pic_detail_window.h"
+#include "program_context.h"
+#include "start_window.h"
+#include "test_support.h"
+#include "tip_set_btn_window.h"
+#include "tip_window.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMovie>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Records what would have been shown, so a test sees whether a window complained.
+class RecordingDialogs : public Dialogs
+{
+public:
+    void message(QWidget *, const QString &, const QString &text, Icon) override { shown << text; }
+    bool okCancel(QWidget *, const QString &, const QString &text, Icon) override
+    {
+        shown << text;
+        return false;
+    }
+    QString inputBox(QWidget *, const QString &, const QString &prompt, bool) override
+    {
+        shown << prompt;
+        return {};
+    }
+
+    QStringList shown;
+};
+
+QString configTemplate()
+{
+    QFile f(QStringLiteral(DRAVENKO_CONTENT_DIR "/Config.ini.in"));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read the Config.ini template");
+    return QString::fromUtf8(f.readAll());
+}
+
+using TimerField = QTimer *TFormLogin::*;
+
+QRect availableScreen()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// A picture whose left half is red and right half blue, so cropping shows.
+QString writeTwoColourPicture(const QString &path, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter p(&image);
+    p.fillRect(QRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height()), Qt::blue);
+    p.end();
+    if (!image.save(path))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TimerField)
+
+class TestAuxWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void helpLayout_data();
+    void helpLayout();
+    void helpWindow();
+    void helpButtons_data();
+    void helpButtons();
+    void helpUnwritableSettings();
+
+    void tipClicks_data();
+    void tipClicks();
+    void balloonShape_data();
+    void balloonShape();
+
+    void pictureCloses_data();
+    void pictureCloses();
+    void pictureSizing_data();
+    void pictureSizing();
+    void animatedPicture();
+    void unreadablePicture_data();
+    void unreadablePicture();
+
+private:
+    QWidget *tipWindow(const QString &name) const;
+
+    std::unique_ptr<TempProgramFolder> m_folder;
+    std::unique_ptr<ProgramContext> m_ctx;
+    RecordingDialogs m_dialogs;
+    std::unique_ptr<AppWindows> m_windows;
+};
+
+void TestAuxWindows::initTestCase()
+{
+    installFontSubstitutions();
+}
+
+void TestAuxWindows::init()
+{
+    m_folder = std::make_unique<TempProgramFolder>();
+    m_folder->buildFixtureBank();
+    m_folder->writeSettings(configTemplate());
+    m_ctx = std::make_unique<ProgramContext>(m_folder->path());
+    m_dialogs.shown.clear();
+    m_windows = std::make_unique<AppWindows>(*m_ctx, m_dialogs);
+    QVERIFY(m_windows->createAll());
+}
+
+void TestAuxWindows::cleanup()
+{
+    m_windows.reset();
+    m_ctx.reset();
+    m_folder.reset();
+}
+
+QWidget *TestAuxWindows::tipWindow(const QString &name) const
+{
+    if (name == QLatin1String("TFormTip"))
+        return m_windows->tip;
+    return m_windows->tipSetBtn;
+}
+
+// ---- 学车须知 ----
+
+void TestAuxWindows::helpLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("GroupBox1") << "GroupBox1" << "TFormLoginHelp" << QRect(16, 8, 369, 137) << "学车流程";
+    QTest::newRow("Label3") << "Label3" << "GroupBox1" << QRect(10, 16, 342, 108)
+                            << "报名--->体检--->科目一考试--->科目二考试--->科目三考试\n"
+                               "--->科目四（安全文明驾驶）考试--->领取驾驶证\n"
+                               "\n"
+                               "报名:携带身份证（非当地户口需办理暂住证）到当地驾校报名\n"
+                               "体检:检查身高、视力、辨色力、听力、上肢、下肢、躯干、颈部\n"
+                               "科目一:理论考试（软件中的科目一）。在计算机上进行考试\n"
+                               "科目二:五项（具体参考软件中的科目二）。实车学习和考试\n"
+                               "科目三:路考（具体参考软件中的科目三）。实车学习和考试\n"
+                               "科目四:理论考试（软件中的科目四）。在计算机上进行考试";
+    QTest::newRow("GroupBox2") << "GroupBox2" << "TFormLoginHelp" << QRect(16, 152, 369, 265) << "驾照类型及对应代号-简略说明";
+    QTest::newRow("Image1") << "Image1" << "GroupBox2" << QRect(16, 16, 337, 237) << "";
+    QTest::newRow("ButtonClose") << "ButtonClose" << "TFormLoginHelp" << QRect(304, 424, 75, 25) << "关闭";
+    QTest::newRow("CheckBoxNoShow") << "CheckBoxNoShow" << "TFormLoginHelp" << QRect(16, 424, 169, 17)
+                                    << "我知道了，不用再显示了。";
+}
+
+void TestAuxWindows::helpLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parentName);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+
+    TFormLoginHelp *help = m_windows->loginHelp;
+    auto *control = help->findChild<QWidget *>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->parentWidget()->objectName(), parentName);
+    QCOMPARE(control->geometry(), geometry);
+
+    QString shown;
+    if (auto *box = qobject_cast<QGroupBox *>(control))
+        shown = box->title();
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        shown = button->text();
+    else if (auto *label = qobject_cast<QLabel *>(control))
+        shown = label->text();
+    QCOMPARE(shown, text);
+}
+
+void TestAuxWindows::helpWindow()
+{
+    TFormLoginHelp *help = m_windows->loginHelp;
+    QCOMPARE(help->windowTitle(), QStringLiteral("学车须知"));
+    QCOMPARE(help->minimumSize(), QSize(403, 458));
+    QCOMPARE(help->maximumSize(), QSize(403, 458));
+    QVERIFY(help->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!help->testAttribute(Qt::WA_QuitOnClose));
+    QCOMPARE(help->font().pixelSize(), 12);
+
+    // The chart is the one shipped in the resources, at its own size.
+    const QPixmap chart = help->Image1->pixmap();
+    QCOMPARE(chart.size(), QSize(337, 237));
+    QCOMPARE(chart.toImage(), QImage(QStringLiteral(":/ui/licence_classes.png")).convertToFormat(chart.toImage().format()));
+
+    help->show();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QVERIFY((help->frameGeometry().center() - availableScreen().center()).manhattanLength() <= 2);
+
+    const QImage window = help->grab().toImage();
+    QCOMPARE(window.pixelColor(5, 5), QColor(Qt::white));
+
+    // All nine lines fit the label: the last one draws dark pixels in the bottom line's band.
+    const QImage label = help->Label3->grab().toImage();
+    const int band = label.height() / 9;
+    auto darkPixelsIn = [&](int top) {
+        int dark = 0;
+        for (int y = top; y < top + band; ++y)
+            for (int x = 0; x < label.width(); ++x)
+                dark += qGray(label.pixel(x, y)) < 100;
+        return dark;
+    };
+    QVERIFY(darkPixelsIn(label.height() - band) > 50);
+    QCOMPARE(darkPixelsIn(2 * band), 0); // the empty third line
+}
+
+void TestAuxWindows::helpButtons_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("tick no-show") << "CheckBoxNoShow" << false << "0" << "1";
+    QTest::newRow("untick no-show") << "CheckBoxNoShow" << true << "1" << "0";
+    QTest::newRow("close button stores nothing") << "ButtonClose" << false << "0" << "0";
+    QTest::newRow("close button leaves a tick") << "ButtonClose" << true << "1" << "1";
+}
+
+void TestAuxWindows::helpButtons()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, ticked);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+
+    QVERIFY(m_ctx->settings.write(keys::Help, stored));
+    TFormLoginHelp *help = m_windows->loginHelp;
+    help->CheckBoxNoShow->setChecked(ticked);
+    help->show();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+
+    auto *button = help->findChild<QAbstractButton *>(control);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QVERIFY(!help->isVisible());
+    QCOMPARE(m_ctx->settings.read(keys::Help), expected);
+    QVERIFY(m_dialogs.shown.isEmpty());
+}
+
+void TestAuxWindows::helpUnwritableSettings()
+{
+    // A folder in place of the settings file: every write fails.
+    QVERIFY(QFile::remove(m_folder->settingsPath()));
+    QVERIFY(QDir().mkdir(m_folder->settingsPath()));
+
+    TFormLoginHelp *help = m_windows->loginHelp;
+    help->show();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QTest::mouseClick(help->CheckBoxNoShow, Qt::LeftButton);
+
+    QVERIFY(help->CheckBoxNoShow->isChecked());
+    QVERIFY(!help->isVisible());
+    QVERIFY(m_dialogs.shown.isEmpty());
+    QVERIFY(QFileInfo(m_folder->settingsPath()).isDir());
+}
+
+// ---- the two tip balloons ----
+
+void TestAuxWindows::tipClicks_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<TimerField>("ownTimer");
+    QTest::addColumn<TimerField>("otherTimer");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("target");  // a control's name, or empty for the balloon itself
+    QTest::addColumn<QPoint>("balloonPoint");
+    QTest::addColumn<QString>("expected");
+
+    const TimerField tip = &TFormLogin::tmrShowTip;
+    const TimerField setBtn = &TFormLogin::tmrShowSetBtnTip;
+    QTest::newRow("settings tip: text") << "TFormTip" << tip << setBtn << "TipSetBtn" << "lbl1" << QPoint() << "0";
+    QTest::newRow("settings tip: balloon") << "TFormTip" << tip << setBtn << "TipSetBtn" << "" << QPoint(40, 50) << "0";
+    QTest::newRow("settings tip: 不再提示") << "TFormTip" << tip << setBtn << "TipSetBtn" << "chkNoShow" << QPoint() << "1";
+    QTest::newRow("hidden-button tip: text") << "TFormTipSetBtn" << setBtn << tip << "TipYinCangBtn" << "lbl1" << QPoint() << "0";
+    QTest::newRow("hidden-button tip: balloon")
+        << "TFormTipSetBtn" << setBtn << tip << "TipYinCangBtn" << "" << QPoint(150, 62) << "0";
+    QTest::newRow("hidden-button tip: 不再提示")
+        << "TFormTipSetBtn" << setBtn << tip << "TipYinCangBtn" << "chkNoShow" << QPoint() << "1";
+}
+
+void TestAuxWindows::tipClicks()
+{
+    QFETCH(QString, window);
+    QFETCH(TimerField, ownTimer);
+    QFETCH(TimerField, otherTimer);
+    QFETCH(QString, key);
+    QFETCH(QString, target);
+    QFETCH(QPoint, balloonPoint);
+    QFETCH(QString, expected);
+
+    const QByteArray keyName = key.toLatin1();
+    const SettingKey settingKey{"System", keyName.constData()};
+    QCOMPARE(m_ctx->settings.read(settingKey), QStringLiteral("0"));
+
+    QWidget *balloon = tipWindow(window);
+    QTimer *own = m_windows->login->*ownTimer;
+    QTimer *other = m_windows->login->*otherTimer;
+    own->start(10);
+    other->start(10);
+    balloon->show();
+    QVERIFY(QTest::qWaitForWindowExposed(balloon));
+
+    if (target.isEmpty()) {
+        QVERIFY2(!balloon->childAt(balloonPoint), "the point must be on the balloon, not on a control");
+        QVERIFY(balloon->mask().contains(balloonPoint));
+        QTest::mouseClick(balloon, Qt::LeftButton, {}, balloonPoint);
+    } else {
+        auto *control = balloon->findChild<QWidget *>(target);
+        QVERIFY(control);
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
+
+    QVERIFY(!own->isActive());
+    QVERIFY(other->isActive()); // each tip answers only for its own timer
+    QVERIFY(!balloon->isVisible());
+    QCOMPARE(m_ctx->settings.read(settingKey), expected);
+    other->stop();
+}
+
+void TestAuxWindows::balloonShape_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("pointerLeft");
+    QTest::addColumn<QRect>("labelGeometry");
+    QTest::addColumn<QString>("labelText");
+    QTest::addColumn<QRect>("checkGeometry");
+
+    QTest::newRow("settings tip") << "TFormTip" << "设置按钮提示" << QSize(188, 86) << true << QRect(24, 8, 145, 25)
+                                  << "为了让您学习起来更方便，\n您先点这里【设置】一下吧。" << QRect(92, 38, 73, 18);
+    QTest::newRow("hidden-button tip") << "TFormTipSetBtn" << "辅助设置按钮提示" << QSize(190, 89) << false
+                                       << QRect(8, 8, 169, 33) << "在这里双击鼠标左键，也可以\n进入【设置】页面，试试吧！"
+                                       << QRect(20, 43, 73, 18);
+}
+
+void TestAuxWindows::balloonShape()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    QFETCH(bool, pointerLeft);
+    QFETCH(QRect, labelGeometry);
+    QFETCH(QString, labelText);
+    QFETCH(QRect, checkGeometry);
+
+    QWidget *balloon = tipWindow(window);
+    QCOMPARE(balloon->windowTitle(), caption);
+    QCOMPARE(balloon->size(), size);
+    QVERIFY(balloon->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(balloon->windowFlags() & Qt::WindowStaysOnTopHint);
+    auto *label = balloon->findChild<QLabel *>(QStringLiteral("lbl1"));
+    auto *check = balloon->findChild<QCheckBox *>(QStringLiteral("chkNoShow"));
+    QVERIFY(label && check);
+    QCOMPARE(label->geometry(), labelGeometry);
+    QCOMPARE(label->text(), labelText);
+    QCOMPARE(check->geometry(), checkGeometry);
+    QCOMPARE(check->text(), QStringLiteral("不再提示"));
+
+    const QRegion mask = balloon->mask();
+    const int w = size.width();
+    const int h = size.height();
+    // Rounded: no corner of the body belongs to the window.
+    QVERIFY(!mask.isEmpty());
+    QVERIFY(!mask.contains(QPoint(0, 0)));
+    QVERIFY(!mask.contains(QPoint(w - 1, 0)));
+    QVERIFY(mask.contains(QPoint(w / 2, h / 3)));
+    QVERIFY((QRegion(labelGeometry) - mask).isEmpty());
+    QVERIFY((QRegion(checkGeometry) - mask).isEmpty());
+
+    // Below the body only the pointer remains, reaching (nearly) the bottom edge on its side.
+    const int pointerTop = h - 12;
+    int pointerPixels = 0;
+    int lowest = -1;
+    for (int y = pointerTop; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (mask.contains(QPoint(x, y))) {
+                ++pointerPixels;
+                lowest = y;
+                QVERIFY2(pointerLeft ? x < w / 3 : x > 2 * w / 3, qPrintable(QStringLiteral("mask at %1,%2").arg(x).arg(y)));
+            }
+    QVERIFY(pointerPixels > 20);
+    QVERIFY(lowest >= h - 3);
+    QVERIFY(!mask.contains(QPoint(pointerLeft ? 0 : w - 1, h - 1)));
+
+    // Yellow inside, with a black border on the outermost pixel inside the mask.
+    balloon->show();
+    QVERIFY(QTest::qWaitForWindowExposed(balloon));
+    const QImage image = balloon->grab().toImage();
+    const int row = h / 3;
+    int left = 0;
+    while (left < w && !mask.contains(QPoint(left, row)))
+        ++left;
+    int right = w - 1;
+    while (right >= 0 && !mask.contains(QPoint(right, row)))
+        --right;
+    QCOMPARE(image.pixelColor(left, row), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(right, row), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(left + 2, row), QColor(Qt::yellow));
+    QCOMPARE(image.pixelColor(w / 2, 0), QColor(Qt::black)); // top border inside the mask
+    QCOMPARE(image.pixelColor(w / 2, 2), QColor(Qt::yellow));
+    QCOMPARE(image.pixelColor(label->geometry().center()).rgb() & 0xFFFFFF, QColor(Qt::yellow).rgb() & 0xFFFFFF);
+}
+
+// ---- the picture window ----
+
+void TestAuxWindows::pictureCloses_data()
+{
+    QTest::addColumn<bool>("onPicture");
+    QTest::newRow("click on the picture") << true;
+    QTest::newRow("click on the window") << false;
+}
+
+void TestAuxWindows::pictureCloses()
+{
+    QFETCH(bool, onPicture);
+    TFormShowPicDetail *view = m_windows->showPicDetail;
+    QCOMPARE(view->toolTip(), QStringLiteral("点击关闭"));
+    QCOMPARE(view->imgPicDetail->toolTip(), QStringLiteral("点击关闭"));
+
+    view->showPicture(m_folder->file(QStringLiteral("image/sign_stop.png")));
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QCOMPARE(view->windowModality(), Qt::ApplicationModal);
+    QVERIFY(view->windowTitle().isEmpty());
+
+    QTest::mouseClick(onPicture ? static_cast<QWidget *>(view->imgPicDetail) : view, Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(!view->isVisible());
+}
+
+void TestAuxWindows::pictureSizing_data()
+{
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<bool>("fitsAsItIs");
+
+    QTest::newRow("small") << QSize(120, 90) << true;
+    QTest::newRow("wide") << QSize(3000, 600) << false;
+    QTest::newRow("tall") << QSize(500, 2500) << false;
+    QTest::newRow("both too big") << QSize(4000, 3000) << false;
+}
+
+void TestAuxWindows::pictureSizing()
+{
+    QFETCH(QSize, pictureSize);
+    QFETCH(bool, fitsAsItIs);
+
+    const QString path = writeTwoColourPicture(m_folder->file(QStringLiteral("image/big.png")), pictureSize);
+    TFormShowPicDetail *view = m_windows->showPicDetail;
+    view->showPicture(path);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+
+    const QRect screen = availableScreen();
+    const QSize client = view->size();
+    if (fitsAsItIs) {
+        QCOMPARE(client, pictureSize);
+    } else {
+        QVERIFY(client.width() < screen.width() && client.height() < screen.height());
+        // Made as large as the screen allows in the limiting direction.
+        QVERIFY(client.width() > screen.width() / 2 || client.height() > screen.height() / 2);
+    }
+    QVERIFY(qAbs(client.width() * pictureSize.height() - client.height() * pictureSize.width())
+            <= qMax(pictureSize.width(), pictureSize.height()));
+    QCOMPARE(view->minimumSize(), view->maximumSize());
+    QVERIFY((view->frameGeometry().center() - screen.center()).manhattanLength() <= 2);
+
+    // The whole picture fills the window: red on the left, blue on the right.
+    QCOMPARE(view->imgPicDetail->geometry(), QRect(QPoint(0, 0), client));
+    const QImage shown = view->grab().toImage();
+    QCOMPARE(shown.pixelColor(2, client.height() / 2), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(client.width() - 3, client.height() / 2), QColor(Qt::blue));
+    QCOMPARE(shown.pixelColor(client.width() / 2 - 3, client.height() - 3), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(client.width() / 2 + 3, 2), QColor(Qt::blue));
+    view->close();
+}
+
+void TestAuxWindows::animatedPicture()
+{
+    TFormShowPicDetail *view = m_windows->showPicDetail;
+    // A still first, so the movie must replace it.
+    view->showPicture(m_folder->file(QStringLiteral("image/sign_stop.png")));
+    view->showPicture(m_folder->file(QStringLiteral("image/dh_rain.gif")));
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+
+    QMovie *movie = view->imgPicDetail->movie();
+    QVERIFY(movie);
+    QVERIFY(movie->frameCount() > 1);
+    QCOMPARE(movie->state(), QMovie::Running);
+    QCOMPARE(view->size(), QImageReader(m_folder->file(QStringLiteral("image/dh_rain.gif"))).size());
+    const int first = movie->currentFrameNumber();
+    QTRY_VERIFY(movie->currentFrameNumber() != first);
+
+    QTest::mouseClick(view->imgPicDetail, Qt::LeftButton);
+    QVERIFY(!view->isVisible());
+    QVERIFY(movie->state() != QMovie::Running);
+
+    // Back to a still: no movie left behind.
+    view->showPicture(m_folder->file(QStringLiteral("image/sign_stop.png")));
+    QVERIFY(!view->imgPicDetail->movie());
+    QVERIFY(!view->imgPicDetail->pixmap().isNull());
+    view->close();
+}
+
+void TestAuxWindows::unreadablePicture_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content"); // written first unless empty
+    QTest::newRow("missing") << "image/none.png" << QByteArray();
+    QTest::newRow("not a picture") << "image/broken.png" << QByteArray("not a picture at all");
+    QTest::newRow("empty name") << "" << QByteArray();
+}
+
+void TestAuxWindows::unreadablePicture()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    const QString path = file.isEmpty() ? QString() : m_folder->file(file);
+    if (!content.isEmpty()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    TFormShowPicDetail *view = m_windows->showPicDetail;
+    view->showPicture(path);
+    QVERIFY(!view->isVisible());
+    QVERIFY(QApplication::activeModalWidget() != view);
+}
+
+QTEST_MAIN(TestAuxWindows)
+#include "test_aux_windows.moc"
