@@ -87,6 +87,8 @@ private slots:
     void helpLayout_data();
     void helpLayout();
     void helpWindow();
+    void labelsShowEveryLine_data();
+    void labelsShowEveryLine();
     void helpButtons_data();
     void helpButtons();
     void helpUnwritableSettings();
@@ -215,18 +217,48 @@ void TestAuxWindows::helpWindow()
     const QImage window = help->grab().toImage();
     QCOMPARE(window.pixelColor(5, 5), QColor(Qt::white));
 
-    // All nine lines fit the label: the last one draws dark pixels in the bottom line's band.
-    const QImage label = help->Label3->grab().toImage();
-    const int band = label.height() / 9;
-    auto darkPixelsIn = [&](int top) {
+}
+
+void TestAuxWindows::labelsShowEveryLine_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("学车流程") << "TFormLoginHelp";
+    QTest::newRow("settings tip") << "TFormTip";
+    QTest::newRow("hidden-button tip") << "TFormTipSetBtn";
+}
+
+// The boxes were laid out for a 12-pixel font with 12-pixel lines; the fonts we have are
+// taller. Cut the box into one band per line: each band holds its line, the empty line of
+// the help text stays empty.
+void TestAuxWindows::labelsShowEveryLine()
+{
+    QFETCH(QString, window);
+    QWidget *top = window == QLatin1String("TFormLoginHelp") ? m_windows->loginHelp : tipWindow(window);
+    auto *label = top->findChild<QLabel *>(window == QLatin1String("TFormLoginHelp") ? QStringLiteral("Label3")
+                                                                                     : QStringLiteral("lbl1"));
+    QVERIFY(label);
+    top->show();
+    QVERIFY(QTest::qWaitForWindowExposed(top));
+
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    const QImage image = label->grab().toImage();
+    const int band = image.height() / int(lines.size());
+    auto darkPixelsIn = [&](int first) {
         int dark = 0;
-        for (int y = top; y < top + band; ++y)
-            for (int x = 0; x < label.width(); ++x)
-                dark += qGray(label.pixel(x, y)) < 100;
+        for (int y = first; y < first + band; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 100;
         return dark;
     };
-    QVERIFY(darkPixelsIn(label.height() - band) > 50);
-    QCOMPARE(darkPixelsIn(2 * band), 0); // the empty third line
+    const int firstLine = darkPixelsIn(0);
+    QVERIFY(firstLine > 100);
+    for (int i = 1; i < lines.size(); ++i) {
+        const int dark = darkPixelsIn(i * band);
+        if (lines.at(i).isEmpty())
+            QCOMPARE(dark, 0);
+        else
+            QVERIFY2(dark > firstLine / 2, qPrintable(QStringLiteral("line %1: %2 dark pixels").arg(i + 1).arg(dark)));
+    }
 }
 
 void TestAuxWindows::helpButtons_data()
@@ -426,7 +458,9 @@ void TestAuxWindows::balloonShape()
     QCOMPARE(image.pixelColor(left + 2, row), QColor(Qt::yellow));
     QCOMPARE(image.pixelColor(w / 2, 0), QColor(Qt::black)); // top border inside the mask
     QCOMPARE(image.pixelColor(w / 2, 2), QColor(Qt::yellow));
-    QCOMPARE(image.pixelColor(label->geometry().center()).rgb() & 0xFFFFFF, QColor(Qt::yellow).rgb() & 0xFFFFFF);
+    // The controls sit yellow on yellow, the check box included (buttons fill with another colour).
+    QCOMPARE(image.pixelColor(label->geometry().topRight()), QColor(Qt::yellow));
+    QCOMPARE(image.pixelColor(check->geometry().topRight()), QColor(Qt::yellow));
 }
 
 // ---- the picture window ----

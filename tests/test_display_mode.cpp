@@ -1,6 +1,8 @@
 #include "display_mode.h"
 
 #include <QList>
+#include <QPair>
+#include <QRect>
 #include <QSize>
 #include <QtTest>
 
@@ -16,8 +18,10 @@ struct ScreenState
 {
     bool connected = false;
     QSize size;
-    // Moves forward whenever a RandR configuration request succeeds.
+    // The server's last successful RandR configuration request.
     xcb_timestamp_t lastSet = 0;
+    // Where each lit CRTC stands and which mode it shows.
+    QList<QPair<QRect, quint32>> crtcs;
     // Sizes of all modes the server knows.
     QList<QSize> modes;
 };
@@ -39,13 +43,21 @@ ScreenState readScreen()
     const xcb_query_extension_reply_t *ext = xcb_get_extension_data(c, &xcb_randr_id);
     if (ext && ext->present) {
         std::free(xcb_randr_query_version_reply(c, xcb_randr_query_version(c, 1, 3), nullptr));
-        xcb_randr_get_screen_resources_reply_t *res = xcb_randr_get_screen_resources_reply(
-            c, xcb_randr_get_screen_resources(c, it.data->root), nullptr);
+        xcb_randr_get_screen_resources_current_reply_t *res = xcb_randr_get_screen_resources_current_reply(
+            c, xcb_randr_get_screen_resources_current(c, it.data->root), nullptr);
         if (res) {
             state.lastSet = res->timestamp;
-            const xcb_randr_mode_info_t *modes = xcb_randr_get_screen_resources_modes(res);
-            for (int i = 0; i < xcb_randr_get_screen_resources_modes_length(res); ++i)
+            const xcb_randr_mode_info_t *modes = xcb_randr_get_screen_resources_current_modes(res);
+            for (int i = 0; i < xcb_randr_get_screen_resources_current_modes_length(res); ++i)
                 state.modes.append(QSize(modes[i].width, modes[i].height));
+            const xcb_randr_crtc_t *crtcs = xcb_randr_get_screen_resources_current_crtcs(res);
+            for (int i = 0; i < xcb_randr_get_screen_resources_current_crtcs_length(res); ++i) {
+                xcb_randr_get_crtc_info_reply_t *crtc = xcb_randr_get_crtc_info_reply(
+                    c, xcb_randr_get_crtc_info(c, crtcs[i], res->config_timestamp), nullptr);
+                if (crtc && crtc->mode != XCB_NONE)
+                    state.crtcs.append({ QRect(crtc->x, crtc->y, crtc->width, crtc->height), crtc->mode });
+                std::free(crtc);
+            }
             std::free(res);
         }
     }
@@ -86,6 +98,7 @@ class TestDisplayMode : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void noUsableX_data();
     void noUsableX();
     void unavailableSizeChangesNothing_data();
@@ -94,6 +107,7 @@ private slots:
 
 private:
     ScreenState m_start;
+    xcb_connection_t *m_keepAlive = nullptr;
 };
 
 void TestDisplayMode::initTestCase()
@@ -102,9 +116,17 @@ void TestDisplayMode::initTestCase()
     // has its own rows below.
     qunsetenv("WAYLAND_DISPLAY");
     qunsetenv("XDG_SESSION_TYPE");
+    // Xvfb resets when its last client leaves and refuses connections meanwhile; one
+    // connection held open for the whole run keeps it up between the calls.
+    m_keepAlive = xcb_connect(nullptr, nullptr);
     m_start = readScreen();
     if (!m_start.connected)
         qInfo("No X server at DISPLAY: only the refusals are checked");
+}
+
+void TestDisplayMode::cleanupTestCase()
+{
+    xcb_disconnect(m_keepAlive);
 }
 
 void TestDisplayMode::noUsableX_data()
@@ -135,6 +157,7 @@ void TestDisplayMode::noUsableX()
     if (m_start.connected) {
         const ScreenState now = readScreen();
         QCOMPARE(now.size, m_start.size);
+        QCOMPARE(now.crtcs, m_start.crtcs);
         QCOMPARE(now.lastSet, m_start.lastSet);
     }
 }
@@ -162,6 +185,7 @@ void TestDisplayMode::unavailableSizeChangesNothing()
     if (m_start.connected) {
         const ScreenState now = readScreen();
         QCOMPARE(now.size, m_start.size);
+        QCOMPARE(now.crtcs, m_start.crtcs);
         QCOMPARE(now.lastSet, m_start.lastSet);
     }
 }
@@ -175,14 +199,15 @@ void TestDisplayMode::currentSizeSucceeds()
     if (!m_start.modes.contains(m_start.size))
         QSKIP("The X server offers no RandR mode of its own size, so no switch can succeed here");
 
-    // Timestamps count milliseconds; keep the switch clear of any earlier one.
+    // Timestamps count milliseconds: keep the switch apart from the server's start.
     QTest::qSleep(5);
     QVERIFY(display_mode::ChangeScreenResolution(m_start.size.width(), m_start.size.height()));
     const ScreenState now = readScreen();
     QCOMPARE(now.size, m_start.size);
-    // The CRTC was really set, not merely found to be right.
+    QCOMPARE(now.crtcs, m_start.crtcs);
+    // The CRTC was really set, not merely found to be right already.
     QVERIFY2(now.lastSet > m_start.lastSet,
-             qPrintable(QStringLiteral("last set time %1, before %2").arg(now.lastSet).arg(m_start.lastSet)));
+             qPrintable(QStringLiteral("last set %1, before %2").arg(now.lastSet).arg(m_start.lastSet)));
 }
 
 QTEST_GUILESS_MAIN(TestDisplayMode)

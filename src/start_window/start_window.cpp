@@ -253,8 +253,11 @@ void TFormLogin::applyLayout()
 void TFormLogin::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        // Without a window manager the window may never be activated; the refresh is harmless twice.
+        FormActivate();
+    }
 }
 
 void TFormLogin::FormShow()
