@@ -59,13 +59,16 @@ QRect availableScreen()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// A picture whose left half is red and right half blue, so cropping shows.
-QString writeTwoColourPicture(const QString &path, QSize size)
+// A picture with a green frame a tenth of its size thick, red left and blue right inside it,
+// so that cropping, shifting or mirroring shows.
+QString writeFramedPicture(const QString &path, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::red);
+    image.fill(Qt::green);
     QPainter p(&image);
-    p.fillRect(QRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height()), Qt::blue);
+    const QRect inside(size.width() / 10, size.height() / 10, size.width() * 8 / 10, size.height() * 8 / 10);
+    p.fillRect(inside, Qt::red);
+    p.fillRect(inside.adjusted(inside.width() / 2, 0, 0, 0), Qt::blue);
     p.end();
     if (!image.save(path))
         qFatal("cannot write %s", qPrintable(path));
@@ -216,7 +219,6 @@ void TestAuxWindows::helpWindow()
 
     const QImage window = help->grab().toImage();
     QCOMPARE(window.pixelColor(5, 5), QColor(Qt::white));
-
 }
 
 void TestAuxWindows::labelsShowEveryLine_data()
@@ -228,8 +230,9 @@ void TestAuxWindows::labelsShowEveryLine_data()
 }
 
 // The boxes were laid out for a 12-pixel font with 12-pixel lines; the fonts we have are
-// taller. Cut the box into one band per line: each band holds its line, the empty line of
-// the help text stays empty.
+// taller and wider. Cut the box into one band per line: each band holds its line, the empty
+// line of the help text stays empty. And no line is lost: the lines drawn one by one without
+// any box make about as much ink.
 void TestAuxWindows::labelsShowEveryLine()
 {
     QFETCH(QString, window);
@@ -243,13 +246,14 @@ void TestAuxWindows::labelsShowEveryLine()
     const QStringList lines = label->text().split(QLatin1Char('\n'));
     const QImage image = label->grab().toImage();
     const int band = image.height() / int(lines.size());
-    auto darkPixelsIn = [&](int first) {
+    auto darkPixels = [](const QImage &picture, int top, int rows) {
         int dark = 0;
-        for (int y = first; y < first + band; ++y)
-            for (int x = 0; x < image.width(); ++x)
-                dark += qGray(image.pixel(x, y)) < 100;
+        for (int y = top; y < top + rows; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                dark += qGray(picture.pixel(x, y)) < 100;
         return dark;
     };
+    auto darkPixelsIn = [&](int first) { return darkPixels(image, first, band); };
     const int firstLine = darkPixelsIn(0);
     QVERIFY(firstLine > 100);
     for (int i = 1; i < lines.size(); ++i) {
@@ -259,6 +263,21 @@ void TestAuxWindows::labelsShowEveryLine()
         else
             QVERIFY2(dark > firstLine / 2, qPrintable(QStringLiteral("line %1: %2 dark pixels").arg(i + 1).arg(dark)));
     }
+
+    const QFontMetrics fm(label->font());
+    int unboxed = 0;
+    for (const QString &line : lines) {
+        QImage alone(fm.horizontalAdvance(line) + 8, fm.height() + 8, QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        QPainter p(&alone);
+        p.setFont(label->font());
+        p.setPen(Qt::black);
+        p.drawText(4, 4 + fm.ascent(), line);
+        p.end();
+        unboxed += darkPixels(alone, 0, alone.height());
+    }
+    const int boxed = darkPixels(image, 0, image.height());
+    QVERIFY2(boxed > unboxed * 9 / 10, qPrintable(QStringLiteral("%1 of %2 dark pixels").arg(boxed).arg(unboxed)));
 }
 
 void TestAuxWindows::helpButtons_data()
@@ -323,18 +342,23 @@ void TestAuxWindows::tipClicks_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("target");  // a control's name, or empty for the balloon itself
     QTest::addColumn<QPoint>("balloonPoint");
+    QTest::addColumn<bool>("ticked"); // the box's state from an earlier showing
     QTest::addColumn<QString>("expected");
 
     const TimerField tip = &TFormLogin::tmrShowTip;
     const TimerField setBtn = &TFormLogin::tmrShowSetBtnTip;
-    QTest::newRow("settings tip: text") << "TFormTip" << tip << setBtn << "TipSetBtn" << "lbl1" << QPoint() << "0";
-    QTest::newRow("settings tip: balloon") << "TFormTip" << tip << setBtn << "TipSetBtn" << "" << QPoint(40, 50) << "0";
-    QTest::newRow("settings tip: 不再提示") << "TFormTip" << tip << setBtn << "TipSetBtn" << "chkNoShow" << QPoint() << "1";
-    QTest::newRow("hidden-button tip: text") << "TFormTipSetBtn" << setBtn << tip << "TipYinCangBtn" << "lbl1" << QPoint() << "0";
+    QTest::newRow("settings tip: text") << "TFormTip" << tip << setBtn << "TipSetBtn" << "lbl1" << QPoint() << false << "0";
+    QTest::newRow("settings tip: balloon") << "TFormTip" << tip << setBtn << "TipSetBtn" << "" << QPoint(40, 50) << false << "0";
+    QTest::newRow("settings tip: 不再提示") << "TFormTip" << tip << setBtn << "TipSetBtn" << "chkNoShow" << QPoint() << false << "1";
+    QTest::newRow("hidden-button tip: text") << "TFormTipSetBtn" << setBtn << tip << "TipYinCangBtn" << "lbl1" << QPoint() << false << "0";
     QTest::newRow("hidden-button tip: balloon")
-        << "TFormTipSetBtn" << setBtn << tip << "TipYinCangBtn" << "" << QPoint(150, 62) << "0";
+        << "TFormTipSetBtn" << setBtn << tip << "TipYinCangBtn" << "" << QPoint(150, 62) << false << "0";
     QTest::newRow("hidden-button tip: 不再提示")
-        << "TFormTipSetBtn" << setBtn << tip << "TipYinCangBtn" << "chkNoShow" << QPoint() << "1";
+        << "TFormTipSetBtn" << setBtn << tip << "TipYinCangBtn" << "chkNoShow" << QPoint() << false << "1";
+    // Unticking stores nothing but still ends the tip.
+    QTest::newRow("settings tip: untick") << "TFormTip" << tip << setBtn << "TipSetBtn" << "chkNoShow" << QPoint() << true << "0";
+    QTest::newRow("hidden-button tip: untick")
+        << "TFormTipSetBtn" << setBtn << tip << "TipYinCangBtn" << "chkNoShow" << QPoint() << true << "0";
 }
 
 void TestAuxWindows::tipClicks()
@@ -345,6 +369,7 @@ void TestAuxWindows::tipClicks()
     QFETCH(QString, key);
     QFETCH(QString, target);
     QFETCH(QPoint, balloonPoint);
+    QFETCH(bool, ticked);
     QFETCH(QString, expected);
 
     const QByteArray keyName = key.toLatin1();
@@ -356,6 +381,7 @@ void TestAuxWindows::tipClicks()
     QTimer *other = m_windows->login->*otherTimer;
     own->start(10);
     other->start(10);
+    balloon->findChild<QCheckBox *>(QStringLiteral("chkNoShow"))->setChecked(ticked);
     balloon->show();
     QVERIFY(QTest::qWaitForWindowExposed(balloon));
 
@@ -374,6 +400,9 @@ void TestAuxWindows::tipClicks()
     QVERIFY(!balloon->isVisible());
     QCOMPARE(m_ctx->settings.read(settingKey), expected);
     other->stop();
+    // With its timer stopped, the start window does not bring the tip back.
+    QTest::qWait(50);
+    QVERIFY(!balloon->isVisible());
 }
 
 void TestAuxWindows::balloonShape_data()
@@ -504,7 +533,7 @@ void TestAuxWindows::pictureSizing()
     QFETCH(QSize, pictureSize);
     QFETCH(bool, fitsAsItIs);
 
-    const QString path = writeTwoColourPicture(m_folder->file(QStringLiteral("image/big.png")), pictureSize);
+    const QString path = writeFramedPicture(m_folder->file(QStringLiteral("image/big.png")), pictureSize);
     TFormShowPicDetail *view = m_windows->showPicDetail;
     view->showPicture(path);
     QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -523,13 +552,16 @@ void TestAuxWindows::pictureSizing()
     QCOMPARE(view->minimumSize(), view->maximumSize());
     QVERIFY((view->frameGeometry().center() - screen.center()).manhattanLength() <= 2);
 
-    // The whole picture fills the window: red on the left, blue on the right.
+    // The whole picture fills the window.
     QCOMPARE(view->imgPicDetail->geometry(), QRect(QPoint(0, 0), client));
     const QImage shown = view->grab().toImage();
-    QCOMPARE(shown.pixelColor(2, client.height() / 2), QColor(Qt::red));
-    QCOMPARE(shown.pixelColor(client.width() - 3, client.height() / 2), QColor(Qt::blue));
-    QCOMPARE(shown.pixelColor(client.width() / 2 - 3, client.height() - 3), QColor(Qt::red));
-    QCOMPARE(shown.pixelColor(client.width() / 2 + 3, 2), QColor(Qt::blue));
+    auto at = [&](double x, double y) { return shown.pixelColor(int(x * client.width()), int(y * client.height())); };
+    QCOMPARE(at(0.04, 0.5), QColor(Qt::green));
+    QCOMPARE(at(0.96, 0.5), QColor(Qt::green));
+    QCOMPARE(at(0.5, 0.04), QColor(Qt::green));
+    QCOMPARE(at(0.5, 0.96), QColor(Qt::green));
+    QCOMPARE(at(0.2, 0.5), QColor(Qt::red));
+    QCOMPARE(at(0.8, 0.5), QColor(Qt::blue));
     view->close();
 }
 

@@ -161,6 +161,7 @@ void TFormShowPicDetail::showEvent(QShowEvent *event)
 void TFormShowPicDetail::hideEvent(QHideEvent *event)
 {
     // A closed window has no need to keep decoding frames.
-
+    if (m_movie)
+        m_movie->stop();
     QWidget::hideEvent(event);
 }

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 TFormTipSetBtn::TFormTipSetBtn(AppWindows &windows)
-    : BalloonWindow(Pointer::BottomRight, QSize(190, 89), Qt::Window)
+    : BalloonWindow(Pointer::BottomRight, QSize(190, 89), Qt::Tool)
     , w(windows)
 {
     setObjectName(QStringLiteral("TFormTipSetBtn"));
