@@ -294,6 +294,9 @@ def scene_fog_road():
     g.append(group(rear_fog_symbol(), 108, 228, scale=0.32))
     g.append(group(lamps.fog_front(), 60, 228, scale=0.32, opacity=0.6, filter="url(#g2)"))
     g.append(group(rear_fog_symbol(), 108, 228, scale=0.32, opacity=0.6, filter="url(#g2)"))
+    # hazard warning lamp: fog calls for it as well as the fog lamps
+    g.append(group(lamps.hazard(), 300, 228, scale=0.32))
+    g.append(group(lamps.hazard(), 300, 228, scale=0.32, opacity=0.6, filter="url(#g2)"))
     return svg(W, H, "".join(g), defs=defs)
 
 
