@@ -1,11 +1,16 @@
 #include "balloon.h"
 
+#include "fitted_lines_label.h"
+
+#include <QCheckBox>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 
-BalloonWindow::BalloonWindow(Pointer pointer, QSize outerSize, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+BalloonWindow::BalloonWindow(Pointer pointer, QSize outerSize, const QString &text, const QRect &textRect,
+                             const QRect &checkRect)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_pointer(pointer)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -18,6 +23,32 @@ BalloonWindow::BalloonWindow(Pointer pointer, QSize outerSize, Qt::WindowFlags f
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::yellow);
     setPalette(pal);
+
+    lbl1 = new FittedLinesLabel(text, this);
+    lbl1->setObjectName(QStringLiteral("lbl1"));
+    lbl1->setGeometry(textRect);
+    lbl1->setAutoFillBackground(true);
+
+    chkNoShow = new QCheckBox(QStringLiteral("不再提示"), this);
+    chkNoShow->setObjectName(QStringLiteral("chkNoShow"));
+    chkNoShow->setGeometry(checkRect);
+    chkNoShow->setBackgroundRole(QPalette::Window); // buttons fill with the Button colour otherwise
+    chkNoShow->setAutoFillBackground(true);
+    connect(chkNoShow, &QCheckBox::clicked, this, &BalloonWindow::chkNoShowClick);
+}
+
+void BalloonWindow::lbl1Click()
+{
+    stopStartWindowTimer();
+    close();
+}
+
+void BalloonWindow::chkNoShowClick()
+{
+    if (chkNoShow->isChecked())
+        rememberNoShow();
+    stopStartWindowTimer();
+    close();
 }
 
 QPainterPath BalloonWindow::outline(const QRectF &area, Pointer pointer)
@@ -58,7 +89,7 @@ void BalloonWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     // The text label passes its clicks on to here, so this covers "click on the text" too.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        balloonClicked();
+        lbl1Click();
     else
         QWidget::mouseReleaseEvent(event);
 }

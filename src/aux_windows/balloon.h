@@ -3,9 +3,13 @@
 #include <QPainterPath>
 #include <QWidget>
 
+class QCheckBox;
+class QLabel;
+
 // A frameless yellow speech balloon: a rounded body with a pointer below it, on the left or
-// the right. The window's mask follows the outline, so the corners and the space beside the
-// pointer are not part of the window.
+// the right, holding a two-line text `lbl1` and the box "不再提示" `chkNoShow`. The window's
+// mask follows the outline, so the corners and the space beside the pointer are not part of
+// the window. A click on the balloon or its text closes it; the box also remembers the choice.
 class BalloonWindow : public QWidget
 {
     Q_OBJECT
@@ -18,12 +22,22 @@ public:
     // The outline of a balloon filling area.
     static QPainterPath outline(const QRectF &area, Pointer pointer);
 
+    QLabel *lbl1 = nullptr;
+    QCheckBox *chkNoShow = nullptr;
+
+public slots:
+    void lbl1Click();
+    void chkNoShowClick();
+
 protected:
     // outerSize is the whole window, pointer included; it does not change.
-    BalloonWindow(Pointer pointer, QSize outerSize, Qt::WindowFlags flags);
+    BalloonWindow(Pointer pointer, QSize outerSize, const QString &text, const QRect &textRect, const QRect &checkRect);
 
-    // A click on the balloon itself, not on one of its controls.
-    virtual void balloonClicked() = 0;
+    // The start window's timer that keeps this tip on screen: it shows the tip again every few
+    // milliseconds while it runs, so it is stopped before the tip goes.
+    virtual void stopStartWindowTimer() = 0;
+    // Stores "do not show at later starts".
+    virtual void rememberNoShow() = 0;
 
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

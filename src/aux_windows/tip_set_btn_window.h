@@ -3,8 +3,6 @@
 #include "balloon.h"
 
 class AppWindows;
-class QCheckBox;
-class QLabel;
 
 // The balloon "辅助设置按钮提示": the hidden settings area of the start window also opens the
 // settings on a double click.
@@ -14,15 +12,9 @@ class TFormTipSetBtn : public BalloonWindow
 public:
     explicit TFormTipSetBtn(AppWindows &windows);
 
-    QLabel *lbl1 = nullptr;
-    QCheckBox *chkNoShow = nullptr;
-
-public slots:
-    void lbl1Click();
-    void chkNoShowClick();
-
 protected:
-    void balloonClicked() override { lbl1Click(); }
+    void stopStartWindowTimer() override;
+    void rememberNoShow() override;
 
 private:
     AppWindows &w;

@@ -3,8 +3,6 @@
 #include "balloon.h"
 
 class AppWindows;
-class QCheckBox;
-class QLabel;
 
 // The balloon "设置按钮提示" that points the learner at the settings button of the start window.
 class TFormTip : public BalloonWindow
@@ -13,15 +11,9 @@ class TFormTip : public BalloonWindow
 public:
     explicit TFormTip(AppWindows &windows);
 
-    QLabel *lbl1 = nullptr;
-    QCheckBox *chkNoShow = nullptr;
-
-public slots:
-    void lbl1Click();
-    void chkNoShowClick();
-
 protected:
-    void balloonClicked() override { lbl1Click(); }
+    void stopStartWindowTimer() override;
+    void rememberNoShow() override;
 
 private:
     AppWindows &w;
