@@ -17,3 +17,11 @@ void installFontSubstitutions()
                                                                                 : QStringLiteral("DejaVu Sans");
     QFont::insertSubstitutions(QStringLiteral("Arial"), {arial, sans});
 }
+
+QFont pixelFont(const char *family, int pixelSize, bool bold)
+{
+    QFont f(QString::fromUtf8(family));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}

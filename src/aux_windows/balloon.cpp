@@ -1,9 +1,9 @@
 #include "balloon.h"
 
 #include "fitted_lines_label.h"
+#include "fonts.h"
 
 #include <QCheckBox>
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -16,9 +16,7 @@ BalloonWindow::BalloonWindow(Pointer pointer, QSize outerSize, const QString &te
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(outerSize);
     setMask(QRegion(outline(QRectF(QPointF(0, 0), QSizeF(outerSize)), pointer).toFillPolygon().toPolygon()));
-    QFont f(QStringLiteral("宋体"));
-    f.setPixelSize(12);
-    setFont(f);
+    setFont(pixelFont("宋体", 12));
     // The controls fill their background from this, so they sit yellow on the balloon.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::yellow);

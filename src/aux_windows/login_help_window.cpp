@@ -1,5 +1,6 @@
 #include "login_help_window.h"
 
+#include "fonts.h"
 #include "app_windows.h"
 #include "fitted_lines_label.h"
 #include "program_context.h"
@@ -20,9 +21,7 @@ TFormLoginHelp::TFormLoginHelp(AppWindows &windows)
     setWindowTitle(QStringLiteral("学车须知"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(403, 458);
-    QFont f(QStringLiteral("宋体"));
-    f.setPixelSize(12);
-    setFont(f);
+    setFont(pixelFont("宋体", 12));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);

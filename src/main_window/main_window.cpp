@@ -2,6 +2,7 @@
 
 #include "app_windows.h"
 #include "exam_window.h"
+#include "fonts.h"
 #include "program_context.h"
 #include "settings_window.h"
 #include "start_window.h"
@@ -35,10 +36,7 @@ TFormMain::TFormMain(AppWindows &windows)
 
     lblSoftTitle = new QLabel(pnlMain);
     lblSoftTitle->setObjectName(QStringLiteral("lblSoftTitle"));
-    QFont titleFont(QStringLiteral("宋体"));
-    titleFont.setPixelSize(24);
-    titleFont.setBold(true);
-    lblSoftTitle->setFont(titleFont);
+    lblSoftTitle->setFont(pixelFont("宋体", 24, true));
     lblSoftTitle->setStyleSheet(QStringLiteral("color: navy"));
     lblSoftTitle->move(0, 12);
 
@@ -80,9 +78,7 @@ TFormMain::TFormMain(AppWindows &windows)
     lblKaoShiShuoMing->setObjectName(QStringLiteral("lblKaoShiShuoMing"));
     lblKaoShiShuoMing->setGeometry(40, 480, 900, 40);
     lblKaoShiShuoMing->setWordWrap(true);
-    QFont body(QStringLiteral("宋体"));
-    body.setPixelSize(14);
-    lblKaoShiShuoMing->setFont(body);
+    lblKaoShiShuoMing->setFont(pixelFont("宋体", 14));
 
     auto *timesLabel = new QLabel(QStringLiteral("学习次数:"), ts1);
     timesLabel->setGeometry(40, 20, 70, 24);

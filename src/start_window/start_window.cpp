@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "display_mode.h"
 #include "exam_window.h"
+#include "fonts.h"
 #include "login_help_window.h"
 #include "main_window.h"
 #include "practice_window.h"
@@ -36,14 +37,6 @@ namespace {
 
 const char *const BankButtonNames[] = {"ButtonC1C2C3C4", "ButtonA1A3B1", "ButtonA2B2", "ButtonDEF", "ButtonHF", "ButtonWM"};
 const char *const BankCaptions[] = {"C1 C2 C3 C4", "A1 A3 B1", "A2 B2", "D E F", "恢复驾照", "科目四"};
-
-QFont pixelFont(const char *family, int pixelSize, bool bold = false)
-{
-    QFont f(QString::fromUtf8(family));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
 
 void setTextColor(QWidget *widget, const QColor &color)
 {
