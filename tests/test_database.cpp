@@ -2,6 +2,7 @@
 #include "database.h"
 #include "test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
@@ -57,6 +58,7 @@ void TestDatabase::unusableFiles_data()
     QTest::newRow("missing") << QByteArray() << QStringLiteral("找不到题库文件");
     QTest::newRow("not sqlite") << QByteArray(4096, 'x') << QStringLiteral("不是题库文件");
     QTest::newRow("text file") << QByteArray("Standard Jet DB\n") << QStringLiteral("不是题库文件");
+    QTest::newRow("folder") << QByteArray("<folder>") << QStringLiteral("无法读取题库文件");
 }
 
 void TestDatabase::unusableFiles()
@@ -64,7 +66,9 @@ void TestDatabase::unusableFiles()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     TempProgramFolder folder;
-    if (!bytes.isEmpty()) {
+    if (bytes == "<folder>") {
+        QVERIFY(QDir().mkpath(folder.databasePath()));
+    } else if (!bytes.isEmpty()) {
         QFile f(folder.databasePath());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);

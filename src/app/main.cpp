@@ -9,7 +9,6 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(QStringLiteral("欢迎使用Morlisset"));
     installFontSubstitutions();
 

@@ -1,0 +1,184 @@
+// The question bank and media that ship with the program.
+#include "question_source.h"
+#include "settings.h"
+#include "bank_builder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString content = QStringLiteral(DRAVENKO_CONTENT_DIR);
+
+ContentSet shipped()
+{
+    ContentSet c;
+    QStringList errors;
+    if (!loadContent(content, &c, &errors))
+        qFatal("%s", qPrintable(errors.join(QLatin1Char('\n'))));
+    return c;
+}
+
+int count(const ContentSet &c, const QStringList &parts, const QString &type)
+{
+    int n = 0;
+    for (const QuestionSource &q : c.questions)
+        n += parts.contains(q.part) && q.type == type;
+    return n;
+}
+
+QStringList numbered(const QString &prefix, int n)
+{
+    QStringList list;
+    for (int i = 1; i <= n; ++i)
+        list << prefix + QString::number(i);
+    return list;
+}
+
+} // namespace
+
+class TestSampleBank : public QObject
+{
+    Q_OBJECT
+private slots:
+    void passesTheChecks();
+    void coversEveryGroup_data();
+    void coversEveryGroup();
+    void picturesAndTopics();
+    void configEnablesPartsPerBank();
+    void studyPagesAndFreshSettings();
+};
+
+void TestSampleBank::passesTheChecks()
+{
+    const QStringList problems = checkContent(shipped(), content + QStringLiteral("/image"));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestSampleBank::coversEveryGroup_data()
+{
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<int>("judge");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("multi");
+    QTest::newRow("general") << numbered(QStringLiteral("通用"), 8) << 100 << 140 << 0;
+    QTest::newRow("licence restoration") << numbered(QStringLiteral("通用"), 3) << 30 << 45 << 0;
+    QTest::newRow("bus") << QStringList{QStringLiteral("客车")} << 10 << 15 << 0;
+    QTest::newRow("truck") << QStringList{QStringLiteral("货车")} << 10 << 15 << 0;
+    QTest::newRow("motorcycle") << QStringList{QStringLiteral("摩托")} << 35 << 50 << 0;
+    QTest::newRow("subject 4") << numbered(QStringLiteral("文明"), 8) << 35 << 50 << 15;
+    QTest::newRow("河南") << QStringList{QStringLiteral("河南")} << 8 << 8 << 0;
+    QTest::newRow("广东") << QStringList{QStringLiteral("广东")} << 8 << 8 << 0;
+}
+
+void TestSampleBank::coversEveryGroup()
+{
+    QFETCH(QStringList, parts);
+    QFETCH(int, judge);
+    QFETCH(int, choice);
+    QFETCH(int, multi);
+    const ContentSet c = shipped();
+    QVERIFY(count(c, parts, QStringLiteral("判断题")) >= judge);
+    QVERIFY(count(c, parts, QStringLiteral("选择题")) >= choice);
+    QVERIFY(count(c, parts, QStringLiteral("多选题")) >= multi);
+    // Every chapter of the group has questions of both main types.
+    for (const QString &part : parts) {
+        QVERIFY2(count(c, {part}, QStringLiteral("判断题")) > 0, qPrintable(part));
+        QVERIFY2(count(c, {part}, QStringLiteral("选择题")) > 0, qPrintable(part));
+    }
+}
+
+void TestSampleBank::picturesAndTopics()
+{
+    const ContentSet c = shipped();
+    int stills = 0, animations = 0;
+    QSet<QString> used;
+    for (const QuestionSource &q : c.questions) {
+        if (q.picture.isEmpty())
+            continue;
+        used.insert(q.picture);
+        (q.picture.contains(QLatin1String("dh")) ? animations : stills)++;
+    }
+    QVERIFY(stills >= 60);
+    QVERIFY(animations >= 6);
+    // Every picture drawn for the bank is used by some question, and none is left unused.
+    const QStringList files = QDir(content + QStringLiteral("/image")).entryList(QDir::Files);
+    for (const QString &f : files)
+        QVERIFY2(used.contains(f), qPrintable(f + QStringLiteral(" is used by no question")));
+    QVERIFY(c.topics.size() >= 4);
+    for (const TopicSource &t : c.topics) {
+        int members = 0;
+        for (const QuestionSource &q : c.questions)
+            members += q.topics.contains(t.field);
+        QVERIFY2(members >= 15, qPrintable(t.name));
+    }
+    // Keys are spread, so that guessing one letter does not pass.
+    QHash<QString, int> keys;
+    for (const QuestionSource &q : c.questions)
+        if (q.type == QStringLiteral("选择题"))
+            keys[q.key]++;
+    for (const QString &k : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")})
+        QVERIFY2(keys.value(k) > keys.value(QStringLiteral("A")) / 2, qPrintable(k));
+}
+
+void TestSampleBank::configEnablesPartsPerBank()
+{
+    const ContentSet c = shipped();
+    QHash<QString, QStringList> partsOf;
+    int localRows = 0;
+    for (const PartSource &p : c.parts) {
+        localRows += p.area == QStringLiteral("地方");
+        for (const QString &b : p.banks)
+            partsOf[b] << p.part;
+    }
+    QCOMPARE(localRows, 1);
+    const QStringList general = numbered(QStringLiteral("通用"), 8);
+    QCOMPARE(partsOf.value(QStringLiteral("C1C2C3C4")), general);
+    QCOMPARE(partsOf.value(QStringLiteral("A1A3B1")), general + QStringList{QStringLiteral("客车")});
+    QCOMPARE(partsOf.value(QStringLiteral("A2B2")), general + QStringList{QStringLiteral("货车")});
+    QCOMPARE(partsOf.value(QStringLiteral("HF")), numbered(QStringLiteral("通用"), 3));
+    QCOMPARE(partsOf.value(QStringLiteral("DEF")), QStringList{QStringLiteral("摩托")});
+    QCOMPARE(partsOf.value(QStringLiteral("WM")), numbered(QStringLiteral("文明"), 8));
+}
+
+void TestSampleBank::studyPagesAndFreshSettings()
+{
+    for (const char *bank : {"C1C2C3C4", "A1A3B1", "A2B2"}) {
+        for (const char *page : {"km2", "km3", "xgzs"}) {
+            QFile f(content + QStringLiteral("/xg/%1%2.html").arg(QLatin1String(bank), QLatin1String(page)));
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+            const QByteArray html = f.readAll();
+            QVERIFY(html.contains("<meta charset=\"utf-8\">"));
+            QVERIFY(html.size() > 4000);
+        }
+    }
+    // A fresh installation: no password, tips on, a province with local questions, every
+    // keypad command readable, font sizes in every practice section.
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Config.ini"));
+    QString error;
+    QVERIFY2(bank_builder::writeConfigIni(content + QStringLiteral("/Config.ini.in"), ini, &error), qPrintable(error));
+    const Settings s(ini);
+    QCOMPARE(s.readSettingBase64(QStringLiteral("BaseSet"), QStringLiteral("PassWord")), QStringLiteral("Null"));
+    for (SettingKey k : {keys::Help, keys::TipSetBtn, keys::TipYinCangBtn})
+        QCOMPARE(s.read(k), QStringLiteral("0"));
+    QCOMPARE(s.read(keys::Area), QStringLiteral("11")); // 河南
+    for (SettingKey k : {keys::KeyA, keys::KeyB, keys::KeyC, keys::KeyD, keys::KeyDui, keys::KeyCuo, keys::KeyShangTi,
+                         keys::KeyXiaTi, keys::KeyJiaoJuan, keys::KeyDiYiTi, keys::KeyDi41Ti, keys::KeyZuiHouTi,
+                         keys::KeyWeiDa, keys::KeyQueRenJiaoJuan, keys::KeyQueRenKaiShi}) {
+        bool ok = false;
+        s.read(k).section(QLatin1Char('|'), 0, 0).toInt(&ok);
+        QVERIFY2(ok, k.key);
+    }
+    for (const char *tag : keys::practice::AllTags) {
+        QVERIFY(s.readSettingNumber(QLatin1String(tag), QLatin1String(keys::practice::TiMuFont)) > 0);
+        QVERIFY(s.readSettingNumber(QLatin1String(tag), QLatin1String(keys::practice::ZhuJieFont)) > 0);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSampleBank)
+#include "test_sample_bank.moc"
