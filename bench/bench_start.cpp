@@ -159,7 +159,7 @@ BENCHMARK(BM_ResidentWithMainWindow)->Unit(benchmark::kMillisecond)->Iterations(
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    installFontSubstitutions();
+    installLook();
     QTemporaryDir dir;
     workDir = &dir;
     templateDb = dir.filePath(QStringLiteral("template.db"));

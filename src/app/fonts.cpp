@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFont>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -24,4 +25,13 @@ QFont pixelFont(const char *family, int pixelSize, bool bold)
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     return f;
+}
+
+void installLook()
+{
+    installFontSubstitutions();
+    qApp->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid #b8c0c8; border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px;"
+        " padding: 0 2px; }"));
 }

@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("欢迎使用Morlisset"));
-    installFontSubstitutions();
+    installLook();
 
     ProgramContext context(QCoreApplication::applicationDirPath());
     Dialogs dialogs;
