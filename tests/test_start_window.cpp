@@ -692,7 +692,7 @@ void TestStartWindow::hotSpotAndSubjectFourTip()
 
 void TestStartWindow::notebookClearedAtStart()
 {
-    for (const QString flag : {QStringLiteral("1"), QStringLiteral("0")}) {
+    for (const QString &flag : {QStringLiteral("1"), QStringLiteral("0")}) {
         ProgramRun run(baseSettings);
         run.set(QStringLiteral("TitleFunc"), QStringLiteral("QingKongQiangHuaLianXi"), flag);
         {
