@@ -106,6 +106,8 @@ private slots:
     void currentSizeSucceeds();
 
 private:
+    // Size, CRTCs and last-set time are as they were when the test started.
+    void verifyScreenUnchanged();
     ScreenState m_start;
     xcb_connection_t *m_keepAlive = nullptr;
 };
@@ -154,12 +156,17 @@ void TestDisplayMode::noUsableX()
         EnvOverride env(variable.constData(), value, set);
         QVERIFY(!display_mode::ChangeScreenResolution(size.width(), size.height()));
     }
-    if (m_start.connected) {
-        const ScreenState now = readScreen();
-        QCOMPARE(now.size, m_start.size);
-        QCOMPARE(now.crtcs, m_start.crtcs);
-        QCOMPARE(now.lastSet, m_start.lastSet);
-    }
+    verifyScreenUnchanged();
+}
+
+void TestDisplayMode::verifyScreenUnchanged()
+{
+    if (!m_start.connected)
+        return;
+    const ScreenState now = readScreen();
+    QCOMPARE(now.size, m_start.size);
+    QCOMPARE(now.crtcs, m_start.crtcs);
+    QCOMPARE(now.lastSet, m_start.lastSet);
 }
 
 void TestDisplayMode::unavailableSizeChangesNothing_data()
@@ -182,12 +189,7 @@ void TestDisplayMode::unavailableSizeChangesNothing()
         QSKIP("The server happens to offer this size");
 
     QVERIFY(!display_mode::ChangeScreenResolution(size.width(), size.height()));
-    if (m_start.connected) {
-        const ScreenState now = readScreen();
-        QCOMPARE(now.size, m_start.size);
-        QCOMPARE(now.crtcs, m_start.crtcs);
-        QCOMPARE(now.lastSet, m_start.lastSet);
-    }
+    verifyScreenUnchanged();
 }
 
 void TestDisplayMode::currentSizeSucceeds()
