@@ -156,8 +156,9 @@ void TestStartWindow::startWindowControls()
         else if (auto *g = qobject_cast<QGroupBox *>(widget); g && !c.text.isEmpty())
             QCOMPARE(g->title(), c.text);
     }
+    // Tab reaches them for the keyboard; a click does not move the focus.
     for (const char *name : {"ButtonC1C2C3C4", "ButtonWM", "btnLoginHelp", "btnSet", "ButtonExit", "ButtonEnter"})
-        QCOMPARE(login->findChild<QPushButton *>(QLatin1String(name))->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(login->findChild<QPushButton *>(QLatin1String(name))->focusPolicy(), Qt::TabFocus);
     QVERIFY(login->ButtonEnter->isHidden());
     QVERIFY(login->lblKM4Tip->isHidden());
     QVERIFY(login->pnlButtonText->isHidden());

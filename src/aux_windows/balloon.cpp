@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QShortcut>
 
 BalloonWindow::BalloonWindow(Pointer pointer, QSize outerSize, const QString &text, const QRect &textRect,
                              const QRect &checkRect)
@@ -33,6 +34,9 @@ BalloonWindow::BalloonWindow(Pointer pointer, QSize outerSize, const QString &te
     chkNoShow->setBackgroundRole(QPalette::Window); // buttons fill with the Button colour otherwise
     chkNoShow->setAutoFillBackground(true);
     connect(chkNoShow, &QCheckBox::clicked, this, &BalloonWindow::chkNoShowClick);
+    // Escape dismisses the tip as a click on it does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &BalloonWindow::lbl1Click);
 }
 
 void BalloonWindow::lbl1Click()

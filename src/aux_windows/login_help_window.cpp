@@ -1,4 +1,5 @@
 #include "login_help_window.h"
+#include "accessibility.h"
 
 #include "fonts.h"
 #include "fitted_lines_label.h"
@@ -23,6 +24,7 @@ TFormLoginHelp::TFormLoginHelp(SettingsModel &settings)
     // Room for the flow text in the 12-pixel CJK font: nine lines of its line spacing, and the
     // widest line without squeezing.
     setFixedSize(410, 506);
+    ui::closeOnEscape(this);
     setFont(pixelFont("宋体", 12));
     ui::setWhiteBackground(this);
 

@@ -1,4 +1,5 @@
 #include "pic_detail_window.h"
+#include "accessibility.h"
 
 #include "ui_helpers.h"
 
@@ -53,6 +54,7 @@ TFormShowPicDetail::TFormShowPicDetail()
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(412, 373);
     setToolTip(QStringLiteral("点击关闭"));
+    ui::closeOnEscape(this);
 
     imgPicDetail = new QLabel(this);
     imgPicDetail->setObjectName(QStringLiteral("imgPicDetail"));

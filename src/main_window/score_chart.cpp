@@ -1,6 +1,8 @@
 #include "score_chart.h"
 
 #include "study_statistics.h"
+#include "told_text.h"
+#include "accessibility.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -94,6 +96,7 @@ void ScoreChart::showFigures(const StudyFigures &f)
     }
     for (QLegendMarker *marker : chart()->legend()->markers(m_bars))
         marker->setVisible(false);
+    ui::tellDescription(this, told_text::scoreChartText(QList<int>(f.bars.begin() + 1, f.bars.end()), f.passLine));
     show();
 }
 

@@ -3,6 +3,7 @@
 #include "media_files.h"
 #include "practice_run.h"
 #include "ui_helpers.h"
+#include "accessibility.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +22,7 @@ AnswerButtons::AnswerButtons(QWidget *panel, QString programFolder)
         b->setObjectName(QLatin1String(ButtonNames[i]));
         b->setFlat(true);
         b->setCursor(Qt::PointingHandCursor);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);   // Tab and Space answer without the mouse
         connect(b, &QPushButton::clicked, this, [this, i] { emit clicked(i); });
         btn[i] = b;
     }
@@ -79,10 +80,13 @@ void AnswerButtons::showChosen(const QString &type, const std::array<bool, 4> &s
     if (type == question_types::TrueFalse) {
         setBitmap(2, selected[2] ? QStringLiteral("ZQ2.bmp") : QStringLiteral("ZQ1.bmp"), QStringLiteral("正确"));
         setBitmap(3, selected[3] ? QStringLiteral("CW2.bmp") : QStringLiteral("CW1.bmp"), QStringLiteral("错误"));
-        return;
+    } else {
+        for (int i = 0; i < 4; ++i)
+            setBitmap(i, QStringLiteral("%1%2.bmp").arg(Letters.at(i).toLower()).arg(selected[i] ? 2 : 1), Letters.at(i));
     }
+    // The chosen picture is a pressed look; a reader is told in words.
     for (int i = 0; i < 4; ++i)
-        setBitmap(i, QStringLiteral("%1%2.bmp").arg(Letters.at(i).toLower()).arg(selected[i] ? 2 : 1), Letters.at(i));
+        ui::tellDescription(btn[i], selected[i] ? QStringLiteral("已选") : QString());
 }
 
 void AnswerButtons::setAnswersEnabled(bool enabled)

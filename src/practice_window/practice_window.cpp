@@ -12,6 +12,7 @@
 #include "question_repository.h"
 #include "services.h"
 #include "ui_helpers.h"
+#include "accessibility.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -150,6 +151,12 @@ TFormReView::TFormReView(WindowEnv &env)
         w->installEventFilter(this);
     }
     qApp->installEventFilter(this);   // key preview: every key release of this window comes here first
+    // Escape leaves the practice, unless the learner's keyboard scheme gives it a command.
+    ui::closeOnEscape(this, [this] {
+        return !m_run || keyboard_schemes::DispatchPracticeKey(m_env.ctx.settings.read(keys::FangAn), 27,
+                                                               pnlGongNeng->answers->btn[0]->isVisible(), m_env.ctx.settings)
+                             .isEmpty();
+    });
     connect(pictures, &PracticePicturePanel::pictureClicked, this, &TFormReView::pictureDetailRequested);
 }
 

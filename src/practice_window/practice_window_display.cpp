@@ -9,6 +9,8 @@
 #include "program_context.h"
 #include "question_repository.h"
 #include "services.h"
+#include "told_text.h"
+#include "accessibility.h"
 #include "ui_helpers.h"
 #include <algorithm>
 #include <QApplication>
@@ -62,7 +64,8 @@ void TFormReView::render()
         const QString bitmap = run.result() == PracticeRun::Result::Right ? QStringLiteral("right.bmp") : QStringLiteral("wrong.bmp");
         p->imgResult->setPixmap(QPixmap(media_files::buttonPicture(m_env.ctx.folder, bitmap)));
         p->imgResult->setProperty("bitmap", bitmap);
-        ui::setAccessibleName(p->imgResult, run.result() == PracticeRun::Result::Right ? QStringLiteral("答对") : QStringLiteral("答错"));
+        const bool keyShown = m_options->on(PracticeOption::ShowKey);
+        ui::tellName(p->imgResult, told_text::practiceResultText(run.result() == PracticeRun::Result::Right, keyShown ? q.key : QString()));
     }
     p->DBEditDaAn->setText(q.key);
     const bool live = started && !empty;

@@ -1,5 +1,6 @@
 // The settings window "设置": base settings, titles and functions, keyboard schemes.
 #include "settings_window.h"
+#include "accessibility.h"
 
 #include "base_settings_page.h"
 #include "key_scheme_page.h"
@@ -27,6 +28,7 @@ TfrmSet::TfrmSet(WindowEnv &env)
                    | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(487, 611);
+    ui::closeOnEscape(this);
 
     pgcSet = new QTabWidget(this);
     pgcSet->setObjectName(QStringLiteral("pgcSet"));

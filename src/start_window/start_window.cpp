@@ -75,7 +75,9 @@ void TFormLogin::buildControls()
         bankButton[i]->setObjectName(QLatin1String(bank.buttonName));
         bankButton[i]->setGeometry(bank.buttonX, 104, 105, 33);
         bankButton[i]->setFont(i < 4 ? pixelFont("Arial", 14) : pixelFont("宋体", 14));
-        bankButton[i]->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab, so the keyboard alone chooses a bank; a click leaves the focus where
+        // it was, as before.
+        bankButton[i]->setFocusPolicy(Qt::TabFocus);
         QPushButton *button = bankButton[i];
         connect(button, &QPushButton::clicked, this, [this, button] { ButtonC1C2C3C4Click(button); });
     }
@@ -121,7 +123,7 @@ void TFormLogin::buildControls()
     ButtonEnter->setGeometry(632, 32, 75, 25);
     ButtonEnter->hide();
     for (QPushButton *b : {btnLoginHelp, btnSet, ButtonExit, ButtonEnter})
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
 
     pnlHideSet = new QFrame(this);
     pnlHideSet->setObjectName(QStringLiteral("pnlHideSet"));

@@ -1,0 +1,135 @@
+#include "accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QShortcut>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+constexpr const char *RoleProperty = "toldRole";
+constexpr const char *ValueProperty = "toldValue";
+constexpr const char *MinimumProperty = "toldMinimum";
+constexpr const char *MaximumProperty = "toldMaximum";
+
+// A widget whose role or value the program decides: panels that are alerts, the clock.
+class ToldWidget : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit ToldWidget(QWidget *w)
+        : QAccessibleWidget(w, QAccessible::Role(w->property(RoleProperty).isValid()
+                                                    ? w->property(RoleProperty).toInt()
+                                                    : int(QAccessible::StaticText)))
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface && widget()->property(ValueProperty).isValid())
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value && widget()->property(ValueProperty).isValid())
+            return widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return widget()->property(ValueProperty); }
+    void setCurrentValue(const QVariant &) override {}   // told, not set by the reader
+    QVariant maximumValue() const override { return widget()->property(MaximumProperty); }
+    QVariant minimumValue() const override { return widget()->property(MinimumProperty); }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+QAccessibleInterface *toldFactory(const QString &, QObject *object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *w = static_cast<QWidget *>(object);
+    if (w->property(RoleProperty).isValid() || w->property(ValueProperty).isValid())
+        return new ToldWidget(w);
+    return nullptr;
+}
+
+// Interfaces are made when first asked for; the factory must be there before that.
+void ensureFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(toldFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void raise(QWidget *widget, QAccessible::Event type)
+{
+    QAccessibleEvent event(widget, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+namespace ui {
+
+void tellName(QWidget *widget, const QString &name)
+{
+    if (widget->accessibleName() == name)
+        return;
+    widget->setAccessibleName(name);
+    raise(widget, QAccessible::NameChanged);
+}
+
+void tellDescription(QWidget *widget, const QString &description)
+{
+    if (widget->accessibleDescription() == description)
+        return;
+    widget->setAccessibleDescription(description);
+    raise(widget, QAccessible::DescriptionChanged);
+}
+
+void makeValueControl(QWidget *widget, int minimum, int maximum)
+{
+    ensureFactory();
+    widget->setProperty(MinimumProperty, minimum);
+    widget->setProperty(MaximumProperty, maximum);
+    widget->setProperty(ValueProperty, minimum);
+}
+
+void tellValue(QWidget *widget, int value, const QString &words)
+{
+    const bool changed = widget->property(ValueProperty).toInt() != value;
+    widget->setProperty(ValueProperty, value);
+    tellDescription(widget, words);
+    if (changed) {
+        QAccessibleValueChangeEvent event(widget, value);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void makeAlert(QWidget *widget)
+{
+    ensureFactory();
+    widget->setProperty(RoleProperty, int(QAccessible::AlertMessage));
+}
+
+void raiseAlert(QWidget *widget)
+{
+    raise(widget, QAccessible::Alert);
+}
+
+void closeOnEscape(QWidget *window, std::function<bool()> allowed)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, [window, allowed] {
+        if (!allowed || allowed())
+            window->close();
+    });
+}
+
+} // namespace ui
