@@ -167,6 +167,7 @@ void TFormMain::buildControls()
     imgTip = new QLabel(pnlMainBoard);
     imgTip->setObjectName(QStringLiteral("imgTip"));
     imgTip->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(20, 20));
+    ui::setAccessibleName(imgTip, QStringLiteral("说明"));
     lblKaoShiShuoMing = new QLabel(pnlMainBoard);
     lblKaoShiShuoMing->setObjectName(QStringLiteral("lblKaoShiShuoMing"));
     lblKaoShiShuoMing->setWordWrap(true);

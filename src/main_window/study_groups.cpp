@@ -93,6 +93,7 @@ SchoolGroup::SchoolGroup(QWidget *parent)
     setObjectName(QStringLiteral("grpJiaXiaoMoShi"));
     imgJiaXiao = new QLabel(this);
     imgJiaXiao->setObjectName(QStringLiteral("imgJiaXiao"));
+    ui::setAccessibleName(imgJiaXiao, QStringLiteral("驾校图片"));
     imgJiaXiao->setGeometry(10, 20, 337, 329);
     imgJiaXiao->setScaledContents(true);
     lblJiaXiaoQuanCheng = new QLabel(this);

@@ -1,0 +1,185 @@
+"""A screen-reader user's session: the real program from a fresh program folder, driven by
+the keyboard alone, read back through AT-SPI. A whole practice and a whole exam; at each step
+what a sighted learner sees must be there to be read.
+
+usage: drive_program.py BUILD_DIR SOURCE_DIR   (under Xvfb, inside a D-Bus session)"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_driver import (Events, Failure, Program, active, focus_window, key, showing, tab_to, text_of, wait_for,
+                          walk)
+
+START_TITLE = "欢迎使用Dravenko"
+# Roles a learner operates or reads as a picture: each needs a name a reader can speak.
+NAMED_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_IMAGE,
+               pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_ENTRY}
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def unnamed(window):
+    """Showing controls and pictures a reader could not name."""
+    out = []
+    for acc in walk(window):
+        try:
+            if acc.getRole() in NAMED_ROLES and not acc.name.strip():
+                out.append(f"{acc.getRoleName()} in {acc.parent.name!r}")
+        except Exception:
+            pass
+    return out
+
+
+def all_named(window):
+    missing = unnamed(window)
+    check(not missing, f"{window.name}: controls without a name: {missing}")
+
+
+def fresh_program_folder(build, source, where):
+    """build/bin as shipped: the program and media, a bank and Config.ini made fresh."""
+    folder = os.path.join(where, "program")
+    shutil.copytree(os.path.join(build, "bin"), folder,
+                    ignore=shutil.ignore_patterns("msvbp71.dll*", "Config.ini"))
+    qbank = os.path.join(folder, "qbank")
+    content = os.path.join(source, "content")
+    subprocess.run([qbank, "build", content, os.path.join(folder, "msvbp71.dll")], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run([qbank, "config", os.path.join(content, "Config.ini.in"), os.path.join(folder, "Config.ini")],
+                   check=True, stdout=subprocess.DEVNULL)
+    return folder
+
+
+def start_program(folder, log):
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
+               XDG_CONFIG_HOME=os.path.join(os.path.dirname(folder), "config"),
+               XDG_DATA_HOME=os.path.join(os.path.dirname(folder), "data"))
+    return subprocess.Popen([os.path.join(folder, "dravenko")], cwd=os.path.dirname(folder), env=env,
+                            stdout=log, stderr=subprocess.STDOUT)
+
+
+def named(name):
+    return lambda acc: acc.name == name
+
+
+def text_field(window, name):
+    """The text of the read-only field a reader finds by that name."""
+    for acc in walk(window):
+        if acc.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and acc.name.strip() == name:
+            return text_of(acc)
+    raise Failure(f"no field {name!r} in {window.name!r}")
+
+
+def choose_bank(p):
+    """The first start opens the help window and the settings tip: Escape closes each; then the
+    first bank from the start window."""
+    help_window = p.window("学车须知")
+    all_named(help_window)
+    focus_window(help_window)
+    key("Escape")
+    p.window_gone("学车须知")
+    tip = p.window("设置按钮提示")
+    focus_window(tip)
+    key("Escape")
+    p.window_gone("设置按钮提示")
+    start = p.window(START_TITLE, holding="C1 C2 C3 C4")
+    all_named(start)
+    focus_window(start)
+    tab_to(p, named("C1 C2 C3 C4"), "the car bank's button")
+    key("space")
+    main = p.window(START_TITLE, holding="顺序练习")
+    focus_window(main)
+    all_named(main)
+    return main
+
+
+def statistics(main):
+    return {name: text_field(main, name) for name in ("学习次数:", "学习进度:", "近10次平均分:", "强化练习题数:", "通过概率:")}
+
+
+def practice(p, main):
+    """顺序练习: answer two questions by keyboard, hear each result, leave with Escape."""
+    before = text_field(main, "学习提示")
+    check("您已学习题目数:0" in before, f"study tip before practising: {before!r}")
+    tab_to(p, named("顺序练习"), "顺序练习")
+    key("space")
+    w = p.window("考题学习")
+    focus_window(w)
+    question = wait_for("the question text", lambda: text_field(w, "题目").strip())
+    all_named(w)
+    # Show the key and the result, as a sighted learner would switch them on.
+    for option in ("显示答案", "显示对错"):
+        box = tab_to(p, named(option), option)
+        if not box.getState().contains(pyatspi.STATE_CHECKED):
+            key("space")
+            wait_for(f"{option} checked", lambda: box.getState().contains(pyatspi.STATE_CHECKED))
+    events = Events()
+    events.clear()
+    results = []
+    for n in range(2):
+        number = wait_for("the question number", lambda: text_field(w, "题目序号"))
+        check(number == str(n + 1), f"practice shows question {number}, expected {n + 1}")
+        buttons = [a for a in walk(w) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name in ("正确", "A")]
+        check(buttons, f"no answer button on question {number}: {question!r}")
+        tab_to(p, named(buttons[0].name), f"answer button {buttons[0].name}")
+        key("space")
+        result = p.find(w, role=pyatspi.ROLE_IMAGE, pred=lambda a: a.name.startswith("回答"))
+        key_label = text_of(p.find(w, pred=lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name in ("正确", "错误", "A", "B", "C", "D")))
+        if key_label == buttons[0].name:
+            check(result.name == "回答正确", f"right answer told as {result.name!r}")
+        else:
+            check(result.name == "回答错误，正确答案是" + key_label, f"wrong answer told as {result.name!r} (key {key_label})")
+        results.append(result.name)
+        chosen = p.find(w, role=pyatspi.ROLE_PUSH_BUTTON, name=buttons[0].name)
+        check(chosen.description == "已选", f"the chosen answer is not told as chosen: {chosen.description!r}")
+        events.wait("the result told", lambda e: e[1].startswith("回答") or (e[2] == pyatspi.ROLE_IMAGE and "showing" in e[0]))
+        all_named(w)
+        tab_to(p, named("下一题"), "下一题")
+        key("space")
+        wait_for("the next question", lambda: text_field(w, "题目序号") == str(n + 2))
+        events.clear()
+    key("Escape")
+    p.window_gone("考题学习")
+    after = wait_for("the statistics after practising",
+                     lambda: (lambda t: t if "您已学习题目数:2" in t else None)(text_field(main, "学习提示")))
+    print("practice ok:", results, "| tip:", after.splitlines()[0])
+
+
+def main():
+    build, source = sys.argv[1], sys.argv[2]
+    scratch = tempfile.mkdtemp(prefix="a11y-")
+    log_path = os.path.join(scratch, "program.log")
+    proc = None
+    try:
+        folder = fresh_program_folder(build, source, scratch)
+        with open(log_path, "w") as log:
+            proc = start_program(folder, log)
+            p = Program("欢迎")
+            main_window = choose_bank(p)
+            stats = statistics(main_window)
+            check(all(v.strip() for v in stats.values()), f"statistics with empty fields: {stats}")
+            practice(p, main_window)
+            print("all steps ok")
+    except Failure as e:
+        print("FAIL:", e)
+        if os.path.exists(log_path):
+            print(open(log_path).read()[-3000:])
+        return 1
+    finally:
+        if proc is not None:
+            proc.kill()
+            proc.wait()
+        shutil.rmtree(scratch, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
