@@ -109,6 +109,10 @@ private slots:
     void optionGroupsKeepTheirCaptionsApart();
     void recordsClearedAtOpening_data();
     void recordsClearedAtOpening();
+    void answerResultIsTold_data();
+    void answerResultIsTold();
+    void escapeLeavesThePractice_data();
+    void escapeLeavesThePractice();
 };
 
 namespace {
@@ -610,6 +614,71 @@ void TestPracticeWindow::recordsClearedAtOpening()
     w->run()->moveTo(3);
     QCOMPARE(w->LabelWeiZuoDa->isVisibleTo(w), cleared);   // the stored answer is gone with the records
     QCOMPARE(w->run()->answerText(), cleared ? QString() : QStringLiteral("A"));
+}
+
+void TestPracticeWindow::answerResultIsTold_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("showKey");
+    QTest::addColumn<QString>("told");
+    // Question 3: key B.
+    QTest::newRow("right") << 1 << QStringLiteral("1") << QStringLiteral("回答正确");
+    QTest::newRow("wrong, key shown") << 0 << QStringLiteral("1") << QStringLiteral("回答错误，正确答案是B");
+    QTest::newRow("wrong, key hidden") << 2 << QStringLiteral("0") << QStringLiteral("回答错误");
+}
+
+void TestPracticeWindow::answerResultIsTold()
+{
+    QFETCH(int, button);
+    QFETCH(QString, showKey);
+    QFETCH(QString, told);
+    PracticeRunFixture run;
+    run.set(QStringLiteral("StudyPage"), QStringLiteral("ShowRW"), QStringLiteral("1"));
+    run.set(QStringLiteral("StudyPage"), QStringLiteral("ShowKey"), showKey);
+    TFormReView *w = run.open();
+    w->show();
+    w->run()->moveTo(3);
+    PracticeFunctionPanel *p = w->pnlGongNeng;
+    p->answers->btn[button]->click();
+    QAccessibleInterface *result = QAccessible::queryAccessibleInterface(p->imgResult);
+    QCOMPARE(result->text(QAccessible::Name), told);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(QAccessible::queryAccessibleInterface(p->answers->btn[i])->text(QAccessible::Description),
+                 i == button ? QStringLiteral("已选") : QString());
+    // The next question has no choice yet: nothing stays told as chosen.
+    p->Button2->click();
+    QCOMPARE(p->answers->btn[button]->accessibleDescription(), QString());
+}
+
+void TestPracticeWindow::escapeLeavesThePractice_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QString>("keyA");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("fixed scheme") << QStringLiteral("1") << QString() << true;
+    QTest::newRow("custom scheme without Escape") << QStringLiteral("6") << QStringLiteral("65|A") << true;
+    QTest::newRow("custom scheme answers A with Escape") << QStringLiteral("6") << QStringLiteral("27|Esc") << false;
+}
+
+void TestPracticeWindow::escapeLeavesThePractice()
+{
+    QFETCH(QString, scheme);
+    QFETCH(QString, keyA);
+    QFETCH(bool, closes);
+    PracticeRunFixture run;
+    run.set(QStringLiteral("ShortKey"), QStringLiteral("FangAn"), scheme);
+    if (!keyA.isEmpty())
+        run.set(QStringLiteral("ShortKey"), QStringLiteral("A"), keyA);
+    TFormReView *w = run.open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->activateWindow();
+    w->run()->moveTo(3);
+    const int testId = w->run()->currentTestId();
+    QTest::keyClick(w->pnlGongNeng->Button2, Qt::Key_Escape);
+    QCOMPARE(w->isVisible(), !closes);
+    if (!closes)
+        QCOMPARE(run.stored(testId), QStringLiteral("A"));   // the key kept its command
 }
 
 QTEST_MAIN(TestPracticeWindow)
