@@ -1,6 +1,11 @@
 #include "answer_grid.h"
 
+#include "accessibility.h"
+#include "answer_grid_accessible.h"
 #include "fonts.h"
+#include "told_text.h"
+
+#include <QAccessible>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +14,11 @@ TAnswerGrid::TAnswerGrid(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("advstrngrd1"));
+    static const bool factory = [] {
+        QAccessible::installFactory(AnswerGridAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(factory);
     setAccessibleName(QStringLiteral("答题信息"));
     setFocusPolicy(Qt::NoFocus);
     setRowHeight(35);
@@ -18,6 +28,61 @@ void TAnswerGrid::setSession(const ExamSession *session)
 {
     m_session = session;
     update();
+}
+
+QString TAnswerGrid::cellText(int n) const
+{
+    if (!m_session || !m_session->contains(n))
+        return {};
+    const ExamItem &it = m_session->item(n);
+    told_text::CellState cell;
+    cell.number = n;
+    cell.answer = it.yourKey;
+    // The colours tell right from wrong as the grid paints them: in the 2013 mode for each
+    // answer, after hand-in for every cell.
+    cell.verdictShown = m_session->handedIn() || (m_session->newTestMode() && !it.yourKey.isEmpty());
+    cell.right = !it.yourKey.isEmpty() && it.yourKey == exam_paper::displayKey(it.key);
+    return told_text::gridCellText(cell);
+}
+
+void TAnswerGrid::tellChanges()
+{
+    m_tellPending = false;
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(this);
+    auto *table = dynamic_cast<AnswerGridAccessible *>(face);
+    const int count = m_session ? m_session->questionCount() : 0;
+    int answered = 0;
+    if (m_told.size() != count) {
+        m_told = QStringList(count);
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+    }
+    for (int n = 1; n <= count; ++n) {
+        const QString text = cellText(n);
+        if (!m_session->item(n).yourKey.isEmpty())
+            ++answered;
+        if (text == m_told[n - 1])
+            continue;
+        m_told[n - 1] = text;
+        if (table && table->cell(n)) {
+            QAccessibleEvent changed(table->cell(n), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+    const int current = m_session ? m_session->current() : 0;
+    if (current != m_toldCurrent && table) {
+        for (int n : {m_toldCurrent, current}) {
+            if (QAccessibleInterface *cell = table->cell(n)) {
+                QAccessible::State selected;
+                selected.selected = true;
+                QAccessibleStateChangeEvent event(cell, selected);
+                QAccessible::updateAccessibility(&event);
+            }
+        }
+        m_toldCurrent = current;
+    }
+    ui::tellDescription(this, count ? QStringLiteral("共%1题，已答%2题，未答%3题").arg(count).arg(answered).arg(count - answered)
+                                    : QString());
 }
 
 void TAnswerGrid::setRowHeight(int height)
@@ -94,6 +159,11 @@ void TAnswerGrid::paintEvent(QPaintEvent *)
     for (int row = 0; row < Rows; ++row)
         for (int col = 0; col < Columns; ++col)
             drawCell(p, {col, row});
+    // What was painted is told once the paint is done.
+    if (!m_tellPending) {
+        m_tellPending = true;
+        QMetaObject::invokeMethod(this, &TAnswerGrid::tellChanges, Qt::QueuedConnection);
+    }
 }
 
 void TAnswerGrid::mousePressEvent(QMouseEvent *event)

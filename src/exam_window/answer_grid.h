@@ -19,6 +19,9 @@ public:
     explicit TAnswerGrid(QWidget *parent = nullptr);
 
     void setSession(const ExamSession *session);
+    const ExamSession *session() const { return m_session; }
+    // What a screen reader is told about question n's cell.
+    QString cellText(int n) const;
     void setRowHeight(int height);
     int rowHeight() const { return m_rowHeight; }
     // Vertical offset of the answer text in a cell.
@@ -39,10 +42,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // Raises the events for cells whose told text or selection changed since the last time.
+    void tellChanges();
     // advstrngrd1DrawCell
     void drawCell(QPainter &p, GridCell cell);
 
     const ExamSession *m_session = nullptr;
     int m_rowHeight = 35;
     int m_answerTop = 19;
+    QStringList m_told;       // the cells' texts as last told
+    int m_toldCurrent = 0;    // the question of the selected cell as last told
+    bool m_tellPending = false;
 };

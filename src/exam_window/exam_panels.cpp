@@ -1,4 +1,5 @@
 #include "exam_panels.h"
+#include "accessibility.h"
 
 #include "fonts.h"
 #include "ui_helpers.h"
@@ -74,6 +75,8 @@ ErrorTipPanel::ErrorTipPanel(QWidget *parent)
 {
     framed(this, "pnlShowRightKey", QSize(851, 607));
     title(this, QStringLiteral("答题错误提示"));
+    setAccessibleName(QStringLiteral("答题错误提示"));
+    ui::setAlert(this, true);
     redtErrorTestContent = new QTextEdit(this);
     redtErrorTestContent->setObjectName(QStringLiteral("redtErrorTestContent"));
     redtErrorTestContent->setReadOnly(true);
@@ -106,6 +109,8 @@ ConfirmPanel::ConfirmPanel(QWidget *parent)
 {
     framed(this, "pnlKaoShiQueRen", QSize(568, 500));
     title(this, QStringLiteral("考试确认窗口"));
+    setAccessibleName(QStringLiteral("考试确认窗口"));
+    ui::setAlert(this, false);
     lblCaoZuoTiShi = label(this, "lblCaoZuoTiShi", QStringLiteral("操作提示："), QRect(30, 60, 500, 30), 20, true);
     ui::setTextColor(lblCaoZuoTiShi, Qt::red);
     auto *memo = mmoQueRen = new QPlainTextEdit(this);
@@ -134,6 +139,8 @@ ResultPanel::ResultPanel(QWidget *parent)
 {
     framed(this, "pnlXinXiTiShi", QSize(584, 500));
     title(this, QStringLiteral("信息提示"));
+    setAccessibleName(QStringLiteral("信息提示"));
+    ui::setAlert(this, false);
     imgCloseResult = button(this, "imgCloseResult", QStringLiteral("×"), QRect(548, 6, 28, 26), QStringLiteral("关闭"));
     lblXueYuanMing = label(this, "lblXueYuanMing", QString(), QRect(40, 70, 500, 30), 22, true);
     mmoKaoShiJieGuoTiShi = new QPlainTextEdit(this);
@@ -179,4 +186,29 @@ ResultLegend::ResultLegend(QWidget *parent)
     }
     lblScore = label(this, "lblScore", QString(), QRect(4, y + 4, 196, 24), 15, true);
     ui::setTextColor(lblScore, Qt::red);
+}
+
+// What the panels say when they appear: the error tip its correct answer, the confirmation
+// its prompt (an alert when it is the fail prompt), the result its pass or fail text.
+void ErrorTipPanel::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    ui::tellDescription(this, lblErrorShowRightKey->text());
+    ui::raiseAlert(this);
+}
+
+void ConfirmPanel::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    const bool failed = lblCaoZuoTiShi->text().contains(QStringLiteral("不及格"));
+    ui::setAlert(this, failed);
+    ui::tellDescription(this, failed ? lblCaoZuoTiShi->text() : mmoQueRen->toPlainText());
+    if (failed)
+        ui::raiseAlert(this);
+}
+
+void ResultPanel::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    ui::tellDescription(this, lblXueYuanMing->text() + mmoKaoShiJieGuoTiShi->toPlainText().simplified());
 }

@@ -23,6 +23,9 @@ public:
     QLabel *lblErrorCloseTimer = nullptr;
     QPushButton *btnErrorJiXuKaoShi = nullptr;
     QPushButton *imgCloseErrorTip = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 // "考试确认窗口": hand in or go on; also the fail prompt.
@@ -37,6 +40,9 @@ public:
     QPlainTextEdit *mmoQueRen = nullptr;
     QPushButton *btnSubmit = nullptr;
     QPushButton *btnContinue = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 // "信息提示": the result with its count-down.
@@ -51,6 +57,9 @@ public:
     QPushButton *imgCloseResult = nullptr;
     QPushButton *btnChaKanKaoTi = nullptr;
     QPushButton *btnCloseTest = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 // The yellow five-minute warning.

@@ -1,4 +1,6 @@
 #include "exam_screen.h"
+#include "accessibility.h"
+#include "told_text.h"
 
 #include "answer_grid.h"
 #include "exam_panels.h"
@@ -140,6 +142,7 @@ ExamScreen::ExamScreen(QWidget *parent)
     lblTestTime = label(grp3, "lblTestTime", QStringLiteral("45:00"), QRect(10, 22, 180, 40), 32, true);
     lblTestTime->setAlignment(Qt::AlignCenter);
     lblTestTime->setAccessibleName(QStringLiteral("剩余时间"));
+    ui::makeValueControl(lblTestTime, 0, 45 * 60);
     ui::setTextColor(lblTestTime, Qt::red);
     grp4 = group(this, "grp4", QStringLiteral("提示信息"));
     lblTipInfo = label(grp4, "lblTipInfo", QString(), QRect(8, 24, 184, 70), 14, true);
@@ -243,4 +246,10 @@ void ExamScreen::applyLayout(bool compact)
         x += 114;
     }
     grpTestImage->setGeometry(220, buttonsY + 44, 790, compact ? 215 : height - buttonsY - 52);
+}
+
+void ExamScreen::tellClock(int secondsLeft, bool force)
+{
+    if (force || told_text::clockTellsAt(secondsLeft))
+        ui::tellValue(lblTestTime, qMax(0, secondsLeft), told_text::clockText(secondsLeft));
 }

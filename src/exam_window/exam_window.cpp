@@ -1,6 +1,7 @@
 // The exam window: the notice page, the exam screen and its overlays, wired to an exam
 // session, the keypad through the platform's global keys.
 #include "exam_window.h"
+#include "accessibility.h"
 
 #include "answer_grid.h"
 #include "exam_keys.h"
@@ -57,6 +58,8 @@ TFormTest::TFormTest(WindowEnv &env)
     tmrErrorTiShiDaoJiShi.setInterval(1000);
     tmrAutoNextOne.setInterval(350);
     tmrAutoNextOne.setSingleShot(true);
+    // Escape leaves the notice page or the reviewed paper; a running exam ends only by hand-in.
+    ui::closeOnEscape(this, [this] { return !m_session || !m_session->isStarted() || m_session->handedIn(); });
     wire();
     ui::suppressRightClicks(this);
 }
@@ -154,6 +157,7 @@ void TFormTest::FormShow()
         connect(s, &ExamSession::errorTipWanted, this, &TFormTest::btnShowErrorTipClick);
         connect(s, &ExamSession::failPromptWanted, this, &TFormTest::showFailPrompt);
         connect(s, &ExamSession::clockChanged, pnlTestMain->lblTestTime, &QLabel::setText);
+        connect(s, &ExamSession::clockChanged, this, [this] { pnlTestMain->tellClock(m_session->remainingSeconds()); });
         connect(s, &ExamSession::fiveMinuteWarning, this, [this](bool show) {
             if (show)
                 tmrShow5Mins.start();
@@ -235,6 +239,7 @@ void TFormTest::btnEnterClick()
     pnlTestMain->setEnabled(true);
     pnlTestMain->show();
     pnlTestMain->lblTestTime->setText(m_session->clockText());
+    pnlTestMain->tellClock(m_session->remainingSeconds(), true);
     tmrTestTime.start();
     pnlTestMain->btnJiaoJuan->setEnabled(true);
     pnlTestMain->btnReTest->hide();

@@ -19,10 +19,15 @@ class ToldWidget : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
     explicit ToldWidget(QWidget *w)
-        : QAccessibleWidget(w, QAccessible::Role(w->property(RoleProperty).isValid()
-                                                    ? w->property(RoleProperty).toInt()
-                                                    : int(QAccessible::StaticText)))
+        : QAccessibleWidget(w, QAccessible::StaticText)
     {
+    }
+
+    // A panel can turn from a dialog into an alert and back.
+    QAccessible::Role role() const override
+    {
+        const QVariant role = widget()->property(RoleProperty);
+        return role.isValid() ? QAccessible::Role(role.toInt()) : QAccessibleWidget::role();
     }
 
     void *interface_cast(QAccessible::InterfaceType t) override
@@ -111,10 +116,11 @@ void tellValue(QWidget *widget, int value, const QString &words)
     }
 }
 
-void makeAlert(QWidget *widget)
+void setAlert(QWidget *panel, bool alert)
 {
     ensureFactory();
-    widget->setProperty(RoleProperty, int(QAccessible::AlertMessage));
+    const int role = alert ? int(QAccessible::AlertMessage) : int(QAccessible::Dialog);
+    panel->setProperty(RoleProperty, role);
 }
 
 void raiseAlert(QWidget *widget)

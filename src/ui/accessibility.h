@@ -18,9 +18,9 @@ void tellDescription(QWidget *widget, const QString &description);
 void makeValueControl(QWidget *widget, int minimum, int maximum);
 void tellValue(QWidget *widget, int value, const QString &words);
 
-// A panel that appears as an alert (the error tip, the fail prompt). Readers announce an alert
-// when it shows; raiseAlert also tells it again while it stays shown, as its text changes.
-void makeAlert(QWidget *widget);
+// A panel drawn over a window: an alert (the error tip, the fail prompt), which readers
+// announce when it shows, or else a dialog. raiseAlert tells an alert again while it shows.
+void setAlert(QWidget *panel, bool alert);
 void raiseAlert(QWidget *widget);
 
 // Escape closes the window (a secondary window or dialog), unless `allowed` says the key
