@@ -53,7 +53,10 @@ void TAnswerGrid::tellChanges()
     const int count = m_session ? m_session->questionCount() : 0;
     int answered = 0;
     if (m_told.size() != count) {
-        m_told = QStringList(count);
+        // A new paper: the table is read afresh, not cell by cell.
+        m_told.clear();
+        for (int n = 1; n <= count; ++n)
+            m_told << cellText(n);
         QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&reset);
     }

@@ -67,6 +67,7 @@ NoticePage::NoticePage(QWidget *parent)
     ui::setWhiteBackground(this);
     auto *background = new QLabel(this);
     background->setObjectName(QStringLiteral("imgNotice"));
+    ui::setAccessibleName(background, QStringLiteral("考试须知页"));
     background->setPixmap(QPixmap(QStringLiteral(":/ui/notice_background.png")));
     background->setScaledContents(true);
     background->setGeometry(rect());
@@ -125,6 +126,7 @@ ExamScreen::ExamScreen(QWidget *parent)
     img1 = new QLabel(grp2);
     img1->setObjectName(QStringLiteral("img1"));
     img1->setPixmap(QPixmap(QStringLiteral(":/ui/candidate_photo.png")));
+    ui::setAccessibleName(img1, QStringLiteral("考生照片"));
     img1->setScaledContents(true);
     img1->setGeometry(50, 25, 100, 125);
     const char *captionTexts[] = {"考生姓名：", "性    别：", "考试车型：", "申请原因："};
@@ -141,8 +143,8 @@ ExamScreen::ExamScreen(QWidget *parent)
     grp3 = group(this, "grp3", QStringLiteral("剩余时间"));
     lblTestTime = label(grp3, "lblTestTime", QStringLiteral("45:00"), QRect(10, 22, 180, 40), 32, true);
     lblTestTime->setAlignment(Qt::AlignCenter);
-    lblTestTime->setAccessibleName(QStringLiteral("剩余时间"));
     ui::makeValueControl(lblTestTime, 0, 45 * 60);
+    lblTestTime->setAccessibleName(QStringLiteral("剩余时间"));
     ui::setTextColor(lblTestTime, Qt::red);
     grp4 = group(this, "grp4", QStringLiteral("提示信息"));
     lblTipInfo = label(grp4, "lblTipInfo", QString(), QRect(8, 24, 184, 70), 14, true);
@@ -157,7 +159,7 @@ ExamScreen::ExamScreen(QWidget *parent)
     redtTestContent->setAccessibleName(QStringLiteral("考试题目"));
     lblYourKeyCaption = label(grp5, nullptr, QStringLiteral("您的答案："), QRect(), 18, true);
     lblYourKey = label(grp5, "lblYourKey", QString(), QRect(), 20, true);
-    lblYourKey->setAccessibleName(QStringLiteral("您的答案"));
+    ui::nameWithText(lblYourKey, QStringLiteral("您的答案："));
     ui::setTextColor(lblYourKey, Qt::red);
     lblTestResult = label(grp5, "lblTestResult", QString(), QRect(), 18, true);
     lblChoose = label(grp5, nullptr, QStringLiteral("请选择："), QRect(), 18, true);

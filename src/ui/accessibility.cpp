@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QShortcut>
 #include <QVariant>
 #include <QWidget>
@@ -13,6 +14,7 @@ constexpr const char *RoleProperty = "toldRole";
 constexpr const char *ValueProperty = "toldValue";
 constexpr const char *MinimumProperty = "toldMinimum";
 constexpr const char *MaximumProperty = "toldMaximum";
+constexpr const char *PrefixProperty = "toldPrefix";
 
 // A widget whose role or value the program decides: panels that are alerts, the clock.
 class ToldWidget : public QAccessibleWidget, public QAccessibleValueInterface
@@ -41,6 +43,9 @@ public:
     {
         if (t == QAccessible::Value && widget()->property(ValueProperty).isValid())
             return widget()->accessibleDescription();
+        if (t == QAccessible::Name && widget()->property(PrefixProperty).isValid())
+            if (auto *label = qobject_cast<QLabel *>(widget()))
+                return widget()->property(PrefixProperty).toString() + label->text();
         return QAccessibleWidget::text(t);
     }
 
@@ -56,7 +61,7 @@ QAccessibleInterface *toldFactory(const QString &, QObject *object)
     if (!object->isWidgetType())
         return nullptr;
     auto *w = static_cast<QWidget *>(object);
-    if (w->property(RoleProperty).isValid() || w->property(ValueProperty).isValid())
+    if (w->property(RoleProperty).isValid() || w->property(ValueProperty).isValid() || w->property(PrefixProperty).isValid())
         return new ToldWidget(w);
     return nullptr;
 }
@@ -77,32 +82,46 @@ void raise(QWidget *widget, QAccessible::Event type)
     QAccessible::updateAccessibility(&event);
 }
 
+// A control told through ToldWidget: an interface made before its properties were set (a
+// label's text raises an event while it is built) is replaced.
+void useToldInterface(QWidget *widget)
+{
+    ensureFactory();
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    if (face && !dynamic_cast<ToldWidget *>(face))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+}
+
 } // namespace
 
 namespace ui {
 
+// QWidget raises the name and description events itself.
 void tellName(QWidget *widget, const QString &name)
 {
-    if (widget->accessibleName() == name)
-        return;
-    widget->setAccessibleName(name);
-    raise(widget, QAccessible::NameChanged);
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
 }
 
 void tellDescription(QWidget *widget, const QString &description)
 {
-    if (widget->accessibleDescription() == description)
-        return;
-    widget->setAccessibleDescription(description);
-    raise(widget, QAccessible::DescriptionChanged);
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
 }
 
 void makeValueControl(QWidget *widget, int minimum, int maximum)
 {
-    ensureFactory();
     widget->setProperty(MinimumProperty, minimum);
     widget->setProperty(MaximumProperty, maximum);
     widget->setProperty(ValueProperty, minimum);
+    useToldInterface(widget);
+}
+
+void nameWithText(QLabel *label, const QString &prefix)
+{
+    label->setProperty(PrefixProperty, prefix);
+    label->setAccessibleName(QString());   // so that QLabel tells each new text
+    useToldInterface(label);
 }
 
 void tellValue(QWidget *widget, int value, const QString &words)
@@ -118,9 +137,10 @@ void tellValue(QWidget *widget, int value, const QString &words)
 
 void setAlert(QWidget *panel, bool alert)
 {
-    ensureFactory();
-    const int role = alert ? int(QAccessible::AlertMessage) : int(QAccessible::Dialog);
-    panel->setProperty(RoleProperty, role);
+    const bool first = !panel->property(RoleProperty).isValid();
+    panel->setProperty(RoleProperty, alert ? int(QAccessible::AlertMessage) : int(QAccessible::Dialog));
+    if (first)
+        useToldInterface(panel);
 }
 
 void raiseAlert(QWidget *widget)

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QLabel;
 class QWidget;
 
 // What a screen reader is told about controls whose content is painted or changes on its own.
@@ -16,6 +17,8 @@ void tellDescription(QWidget *widget, const QString &description);
 // A control that carries a value of its own (the exam clock): a number in [minimum, maximum]
 // for the value interface and the words a reader speaks as its description.
 void makeValueControl(QWidget *widget, int minimum, int maximum);
+// A label read as its caption and its current text ("您的答案：B"), told again at each new text.
+void nameWithText(QLabel *label, const QString &prefix);
 void tellValue(QWidget *widget, int value, const QString &words);
 
 // A panel drawn over a window: an alert (the error tip, the fail prompt), which readers

@@ -21,6 +21,8 @@ def wait_for(what, probe, timeout=TIMEOUT):
             value = probe()
             if value:
                 return value
+        except Failure:
+            raise
         except Exception as e:  # an object that went away while it was read
             last_error = e
         time.sleep(0.1)
@@ -35,10 +37,13 @@ def showing(acc):
 
 
 def walk(acc, only_showing=True):
-    """Every object under acc (acc included), depth first."""
+    """Every object under acc (acc included), depth first; a table's cells are read through
+    the table itself."""
     if acc is None or (only_showing and not showing(acc)):
         return
     yield acc
+    if acc.getRole() == pyatspi.ROLE_TABLE:
+        return
     for i in range(acc.childCount):
         yield from walk(acc.getChildAtIndex(i), only_showing)
 
@@ -53,11 +58,14 @@ def text_of(acc):
 
 
 class Program:
-    def __init__(self, app_name_prefix):
+    def __init__(self, app_name_prefix, process=None):
         self.prefix = app_name_prefix
+        self.process = process
         self.app = wait_for("the program on the accessibility bus", self._find_app, 60)
 
     def _find_app(self):
+        if self.process is not None and self.process.poll() is not None:
+            raise Failure(f"the program ended with {self.process.returncode}")
         desk = pyatspi.Registry.getDesktop(0)
         for i in range(desk.childCount):
             a = desk.getChildAtIndex(i)
@@ -84,6 +92,12 @@ class Program:
                     return False
             return True
         wait_for(f"window {name!r} to close", gone, timeout)
+
+    def focus_tracker(self):
+        """Focus events, as a reader hears them, collected from the first call on."""
+        if not hasattr(self, "_focus"):
+            self._focus = Events("object:state-changed:focused", keep=lambda event: event.detail1 == 1)
+        return self._focus
 
     def windows(self):
         return [w.name for w in (self.app.getChildAtIndex(i) for i in range(self.app.childCount)) if w is not None and showing(w)]
@@ -151,28 +165,35 @@ def focus_window(window):
     raise Failure(f"window {window.name!r} could not be given the keyboard")
 
 
-def tab_to(program, predicate, what, limit=60):
-    """Presses Tab until the focused object matches; fails after `limit` presses."""
+def tab_to(program, predicate, what, limit=80):
+    """Presses Tab until the object that takes the focus matches, as a reader announces each
+    focused object; fails after `limit` presses."""
+    f = program.focused()
+    if f is not None and predicate(f):
+        return f
+    tracker = program.focus_tracker()
     for _ in range(limit):
-        f = program.focused()
-        if f is not None and predicate(f):
-            return f
+        before = len(tracker.seen)
         key("Tab")
-        time.sleep(0.05)
         try:
-            f = wait_for("focus", program.focused, 5)
+            tracker.wait("the focus to move", lambda e: True, 5, since=before)
         except Failure:
-            f = None
-        if f is not None and predicate(f):
-            return f
+            continue
+        for source in [e[5] for e in tracker.seen[before:]]:
+            try:
+                if predicate(source):
+                    return source
+            except Exception:
+                pass
     raise Failure(f"Tab never reached {what}")
 
 
 class Events:
     """Collects the accessibility events a screen reader listens to."""
 
-    def __init__(self, *kinds):
+    def __init__(self, *kinds, keep=None):
         self.seen = []
+        self.keep = keep
         self.kinds = kinds or ("object:property-change:accessible-name", "object:property-change:accessible-description",
                                "object:property-change:accessible-value", "object:state-changed", "object:text-changed",
                                "object:announcement", "window:activate")
@@ -180,13 +201,15 @@ class Events:
             pyatspi.Registry.registerEventListener(self._on, k)
 
     def _on(self, event):
+        if self.keep is not None and not self.keep(event):
+            return
         try:
             name = event.source.name if event.source is not None else ""
             role = event.source.getRole() if event.source is not None else None
             desc = event.source.description if event.source is not None else ""
         except Exception:
             name, role, desc = "", None, ""
-        self.seen.append((event.type, name, role, desc, event.detail1))
+        self.seen.append((event.type, name, role, desc, event.detail1, event.source))
 
     def pump(self, seconds=0.2):
         """Lets the event queue deliver."""
@@ -198,10 +221,10 @@ class Events:
                 ctx.iteration(False)
             time.sleep(0.02)
 
-    def wait(self, what, pred, timeout=TIMEOUT):
+    def wait(self, what, pred, timeout=TIMEOUT, since=0):
         def probe():
-            self.pump(0.1)
-            return any(pred(e) for e in self.seen)
+            self.pump(0.05)
+            return any(pred(e) for e in self.seen[since:])
         wait_for(what, probe, timeout)
 
     def clear(self):
