@@ -252,6 +252,8 @@ void ExamScreen::applyLayout(bool compact)
 
 void ExamScreen::tellClock(int secondsLeft, bool force)
 {
+    if (force)   // a new exam: its length is the clock's range
+        ui::makeValueControl(lblTestTime, 0, qMax(0, secondsLeft));
     if (force || told_text::clockTellsAt(secondsLeft))
         ui::tellValue(lblTestTime, qMax(0, secondsLeft), told_text::clockText(secondsLeft));
 }
