@@ -32,6 +32,7 @@ struct ExamRun : ProgramRun
     explicit ExamRun(const QString &settings, int bank = 0, bool generated = true)
         : ProgramRun(settings, !generated)
     {
+        ctx->clock = &clock; // the exam's count-downs move only when the test moves this clock
         if (generated)
             folder.buildBank(generateContent(1000));
         if (!start())
@@ -40,6 +41,17 @@ struct ExamRun : ProgramRun
         windows->login->bankButton[bank]->click();
         windows->main->btnMoNiKaoShi->click();
     }
+    ~ExamRun() { windows.reset(); } // before the clock they read
+
     TFormTest *exam() { return windows->test; }
+    ExamFlow &flow() { return *exam()->flow(); }
     ExamSession &session() { return *exam()->session(); }
+    // Lets time pass for the exam: every count-down step due by then runs, as its timer would.
+    void elapse(qint64 ms)
+    {
+        clock.advance(ms);
+        flow().advance();
+    }
+
+    ManualClock clock;
 };
