@@ -28,11 +28,13 @@ inline QString examSettings(const QString &testMode, const QString &mode = QStri
 
 struct ExamRun : ProgramRun
 {
-    // bank: the start window's button 0 … 5 (C1C2C3C4, A1A3B1, A2B2, DEF, HF, WM).
-    explicit ExamRun(const QString &settings, int bank = 0, bool generated = true)
+    // bank: the start window's button 0 … 5 (C1C2C3C4, A1A3B1, A2B2, DEF, HF, WM). realTime: the
+    // system clock drives the exam, else the count-downs move only when the test moves `clock`.
+    explicit ExamRun(const QString &settings, int bank = 0, bool generated = true, bool realTime = false)
         : ProgramRun(settings, !generated)
     {
-        ctx->clock = &clock; // the exam's count-downs move only when the test moves this clock
+        if (!realTime)
+            ctx->clock = &clock;
         if (generated)
             folder.buildBank(generateContent(1000));
         if (!start())

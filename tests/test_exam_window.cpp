@@ -134,6 +134,7 @@ private slots:
     void modeLinkSwitchesTheOpenExam();
     void subject4MultipleChoice();
     void clockPanels();
+    void timeDrivesTheScreen();
 };
 
 void TestExamWindow::fullExamIn2013Mode()
@@ -689,6 +690,32 @@ void TestExamWindow::clockPanels()
     QVERIFY(w->pnlXinXiTiShi->isVisible());
     QVERIFY(w->pnlXinXiTiShi->mmoKaoShiJieGuoTiShi->toPlainText().startsWith(QStringLiteral("  很遗憾，您本次考试得0分，")));
     QCOMPARE(run.ctx->db.count(QStringLiteral("SELECT COUNT(*) FROM Score")), 0);
+}
+
+void TestExamWindow::timeDrivesTheScreen()
+{
+    // The window's one timer forwards the time: on the system clock the 2012 advance moves on,
+    // the clock counts and the result counts down by themselves.
+    ExamRun run(examSettings(QStringLiteral("0")), 3, true, true);
+    TFormTest *w = run.exam();
+    w->pnlTestNotice->btnEnter->click();
+    ExamScreen *s = w->pnlTestMain;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    answer(w, true);
+    QTRY_COMPARE_WITH_TIMEOUT(run.session().current(), 2, 2000);
+    QVERIFY2(elapsed.elapsed() >= 340, qPrintable(QString::number(elapsed.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(s->lblTestTime->text(), QStringLiteral("44:59"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(s->lblTestTime->text(), QStringLiteral("44:58"), 3000);
+    s->btnJiaoJuan->click();
+    w->pnlKaoShiQueRen->btnSubmit->click();
+    QCOMPARE(w->pnlXinXiTiShi->lblCloseTip->text(), QStringLiteral("页面将在10秒后自动关闭"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->pnlXinXiTiShi->lblCloseTip->text(), QStringLiteral("页面将在9秒后自动关闭"), 3000);
+    const QString clock = s->lblTestTime->text();
+    QTest::qWait(1200);
+    QCOMPARE(s->lblTestTime->text(), clock); // stopped by the hand-in
+    w->close();
+    QCOMPARE(run.flow().msToNextEvent(), -1);
 }
 
 QTEST_MAIN(TestExamWindow)

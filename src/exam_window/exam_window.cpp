@@ -51,6 +51,7 @@ TFormTest::TFormTest(WindowEnv &env)
         x += 25;
     }
     m_tick.setSingleShot(true);
+    m_tick.setTimerType(Qt::PreciseTimer); // not early: a second is a second on the exam clock
     wire();
     ui::suppressRightClicks(this);
 }
