@@ -248,8 +248,10 @@ void TestExamWindow::fullExamIn2013Mode()
     s->btnXiaTi->click();
     QCOMPARE(run.session().current(), 1);
     QCOMPARE(s->lblTestResult->text(), QStringLiteral("答题正确！"));
-    w->ShowQuestion(11);
+    run.flow().jumpTo(11);
     QVERIFY(s->lblTestResult->text().startsWith(QStringLiteral("正确答案:")));
+    QVERIFY(!run.session().item(11).yourKey.isEmpty());
+    QCOMPARE(s->lblYourKey->text(), run.session().item(11).yourKey);
 
     // Retake: a fresh paper in the same window.
     const QString firstPaper = run.session().item(1).testId + run.session().item(2).testId + run.session().item(3).testId;

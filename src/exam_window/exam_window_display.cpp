@@ -129,7 +129,7 @@ void TFormTest::ShowQuestion(int n)
     }
     const ExamItem &it = session->item(n);
     e->edtXuHao->setText(QString::number(n));
-    e->lblYourKey->setText(m_flow->answerText());
+    e->lblYourKey->setText(n == m_flow->shownQuestion() ? m_flow->answerText() : it.yourKey);
     const bool open = session->answerButtonsEnabled(n);
     for (QPushButton *b : e->answerButtons)
         b->setEnabled(open);

@@ -247,7 +247,7 @@ int main(int argc, char *argv[])
             exam->pnlKaoShiQueRen->btnSubmit->click();
             snap(exam, out + QStringLiteral("/exam_result.png"));
             exam->pnlXinXiTiShi->btnChaKanKaoTi->click();
-            exam->ShowQuestion(choice);
+            exam->flow()->jumpTo(choice);
             snap(exam, out + QStringLiteral("/exam_review.png"));
         }
     }
