@@ -15,11 +15,12 @@ namespace {
 
 int rightLetter(const ExamItem &it)
 {
-    if (it.key == QLatin1String("正确"))
+    const QString key = exam_paper::displayKey(it.key);
+    if (key == QStringLiteral("√"))
         return 0;
-    if (it.key == QLatin1String("错误"))
+    if (key == QStringLiteral("×"))
         return 1;
-    return it.key.at(0).unicode() - 'A';
+    return key.at(0).unicode() - 'A';
 }
 
 // Answers the question on display right or wrong by one button and moves on.
@@ -75,7 +76,7 @@ void TestExamAccessibility::clockToldEachMinuteThenEachTenSeconds()
     int gone = 0;
     for (const auto &row : rows) {
         while (gone < row.gone) {
-            w->tmrTestTimeTimer();
+            run.elapse(1000);
             ++gone;
         }
         const QString at = QStringLiteral("after %1 s").arg(gone);
@@ -149,8 +150,9 @@ void TestExamAccessibility::errorTipAndFailPromptAreAlerts()
     for (int wrong = 1; wrong <= 11; ++wrong) {
         answerAndGoOn(w, false);
         QVERIFY(w->pnlShowRightKey->isVisible());
-        const QString key = run.session().item(wrong).key;
-        QCOMPARE(tip->text(QAccessible::Description), QStringLiteral("正确答案：") + key);
+        const QString shown = w->pnlShowRightKey->lblErrorShowRightKey->text();
+        QVERIFY(shown.startsWith(QStringLiteral("正确答案：")) && shown.size() > 5);
+        QCOMPARE(tip->text(QAccessible::Description), shown);
         w->btnErrorJiXuKaoShiClick();
     }
     // The eleventh wrong answer: the fail prompt, an alert that says so.

@@ -190,25 +190,44 @@ ResultLegend::ResultLegend(QWidget *parent)
 
 // What the panels say when they appear: the error tip its correct answer, the confirmation
 // its prompt (an alert when it is the fail prompt), the result its pass or fail text.
+void ErrorTipPanel::tell()
+{
+    ui::tellDescription(this, lblErrorShowRightKey->text());
+}
+
 void ErrorTipPanel::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
-    ui::tellDescription(this, lblErrorShowRightKey->text());
+    tell();
     ui::raiseAlert(this);
+}
+
+void ConfirmPanel::tell()
+{
+    const bool failed = lblCaoZuoTiShi->text().contains(QStringLiteral("不及格"));
+    ui::setAlert(this, failed);
+    ui::tellDescription(this, failed ? lblCaoZuoTiShi->text() : mmoQueRen->toPlainText());
 }
 
 void ConfirmPanel::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
-    const bool failed = lblCaoZuoTiShi->text().contains(QStringLiteral("不及格"));
-    ui::setAlert(this, failed);
-    ui::tellDescription(this, failed ? lblCaoZuoTiShi->text() : mmoQueRen->toPlainText());
-    if (failed)
+    tell();
+    if (lblCaoZuoTiShi->text().contains(QStringLiteral("不及格")))
         ui::raiseAlert(this);
+}
+
+void ResultPanel::tell()
+{
+    // The memo's lines run on as one sentence.
+    QString said = lblXueYuanMing->text();
+    for (const QString &line : mmoKaoShiJieGuoTiShi->toPlainText().split(QLatin1Char('\n')))
+        said += line.trimmed();
+    ui::tellDescription(this, said);
 }
 
 void ResultPanel::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
-    ui::tellDescription(this, lblXueYuanMing->text() + mmoKaoShiJieGuoTiShi->toPlainText().simplified());
+    tell();
 }

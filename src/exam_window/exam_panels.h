@@ -24,6 +24,9 @@ public:
     QPushButton *btnErrorJiXuKaoShi = nullptr;
     QPushButton *imgCloseErrorTip = nullptr;
 
+    // Tells a reader what the panel says now (its description).
+    void tell();
+
 protected:
     void showEvent(QShowEvent *event) override;
 };
@@ -41,6 +44,9 @@ public:
     QPushButton *btnSubmit = nullptr;
     QPushButton *btnContinue = nullptr;
 
+    // Tells a reader what the panel says now (its description).
+    void tell();
+
 protected:
     void showEvent(QShowEvent *event) override;
 };
@@ -57,6 +63,9 @@ public:
     QPushButton *imgCloseResult = nullptr;
     QPushButton *btnChaKanKaoTi = nullptr;
     QPushButton *btnCloseTest = nullptr;
+
+    // Tells a reader what the panel says now (its description).
+    void tell();
 
 protected:
     void showEvent(QShowEvent *event) override;

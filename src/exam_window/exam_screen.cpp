@@ -250,10 +250,11 @@ void ExamScreen::applyLayout(bool compact)
     grpTestImage->setGeometry(220, buttonsY + 44, 790, compact ? 215 : height - buttonsY - 52);
 }
 
-void ExamScreen::tellClock(int secondsLeft, bool force)
+void ExamScreen::tellClock(int secondsLeft)
 {
-    if (force)   // a new exam: its length is the clock's range
+    const bool newExam = secondsLeft > lblTestTime->property("toldValue").toInt() || lblTestTime->accessibleDescription().isEmpty();
+    if (newExam)
         ui::makeValueControl(lblTestTime, 0, qMax(0, secondsLeft));
-    if (force || told_text::clockTellsAt(secondsLeft))
+    if (newExam || told_text::clockTellsAt(secondsLeft))
         ui::tellValue(lblTestTime, qMax(0, secondsLeft), told_text::clockText(secondsLeft));
 }

@@ -57,8 +57,9 @@ public:
     // The layout for screens below 768 pixels high, or the normal one.
     void applyLayout(bool compact);
     // The clock as a reader hears it: seconds left as its value, in words as its description,
-    // changed each minute and in the last five minutes each ten seconds; `force` tells it now.
-    void tellClock(int secondsLeft, bool force = false);
+    // changed each minute and in the last five minutes each ten seconds. A clock that went up
+    // belongs to a new exam: its length becomes the range.
+    void tellClock(int secondsLeft);
     bool isCompact() const { return m_compact; }
 
     QGroupBox *grpTestJiaXiaoKaoChang = nullptr;
