@@ -7,7 +7,8 @@ class Database;
 // The tables of msvbp71.dll. TEST, DuoXuan, Config, ZhuanXiangConfig, ZhuanXiang and
 // BankVersion hold the question data (BankVersion may be absent in older files); Exercise, NoteBook, Score and Account the learner's records.
 //
-// The schema version is kept in SQLite's user_version. Versions:
+// The schema version is kept in SQLite's user_version, on a server in table SchemaVersion.
+// The same steps create and upgrade both. Versions:
 //   1  the first tables (0: a file made before the version was recorded, the same tables);
 //   2  a question appears at most once per bank in Exercise and in NoteBook (unique indexes);
 //   3  Memory: the memory model's state of each answered question per bank.
