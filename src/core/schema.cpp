@@ -54,9 +54,22 @@ void toVersion3(Database &db)
     createMemoryTable(db);
 }
 
+// AnswerReceipt: the id of every answer and hand-in written, so that a seat writing again what
+// it kept while the server was away (not knowing whether the first try committed) changes nothing.
+void createAnswerReceipts(Database &db)
+{
+    db.exec(QStringLiteral("CREATE TABLE AnswerReceipt (Id TEXT NOT NULL PRIMARY KEY, Applied BIGINT NOT NULL)"));
+}
+
+// 3 -> 4: the receipt table, empty.
+void toVersion4(Database &db)
+{
+    createAnswerReceipts(db);
+}
+
 // steps[i] brings version i + 1 to version i + 2.
 using Step = void (*)(Database &);
-constexpr Step steps[] = {toVersion2, toVersion3};
+constexpr Step steps[] = {toVersion2, toVersion3, toVersion4};
 static_assert(std::size(steps) == Version - 1, "one upgrade step per version");
 
 } // namespace
@@ -140,6 +153,7 @@ void create(Database &db, const QStringList &topicFields)
     db.exec(QStringLiteral("CREATE TABLE Account (UserName TEXT NOT NULL, Times INTEGER NOT NULL DEFAULT 0)"));
     db.exec(QStringLiteral("CREATE UNIQUE INDEX idx_account_bank ON Account (UserName)"));
     createMemoryTable(db);
+    createAnswerReceipts(db);
     setVersion(db, Version);
 }
 
