@@ -1,6 +1,5 @@
 #include "exam_session.h"
 
-
 #include "answer_queue.h"
 #include "clock.h"
 #include "database.h"
