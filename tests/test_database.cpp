@@ -348,7 +348,7 @@ void TestDatabase::versionTwoGainsMemoryTable()
     QVERIFY(bank_builder::build(generateContent(300), path, DefaultTextKey, &error));
     QStringList freshLayout;
     {
-        // A version-2 file: today's tables without Memory, with a learner's records.
+        // A version-2 file: today's tables without Memory and AnswerReceipt, with a learner's records.
         QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v2"));
         raw.setDatabaseName(path);
         QVERIFY(raw.open());
@@ -358,6 +358,7 @@ void TestDatabase::versionTwoGainsMemoryTable()
             freshLayout << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
         for (const char *sql : {
                  "DROP TABLE Memory",
+                 "DROP TABLE AnswerReceipt",
                  "INSERT INTO Exercise (TestId, part, UserName) SELECT TestId, Part, 'C1C2C3C4' FROM TEST WHERE Part LIKE '通用%'",
                  "UPDATE Exercise SET Done = -1, Pass = -1, Answer = 'A' WHERE TestId = 16",
                  "INSERT INTO NoteBook (TestId, UserName) VALUES (17, 'C1C2C3C4')",

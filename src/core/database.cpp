@@ -434,7 +434,9 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &values)
 {
     ensureOpen();
     QSqlQuery q(handle());
-    q.setForwardOnly(true);
+    // Forward-only results of a server come row by row and are lost when the next statement
+    // runs, and the flows run statements while they read: a server's result is read whole.
+    q.setForwardOnly(!isServer());
     // The server prepares only queries and row changes, not schema statements: a statement
     // without values goes as it is.
     if (isServer() && values.isEmpty()) {

@@ -35,10 +35,10 @@ QString adapt(SqlDialect dialect, const QString &sql)
             out += c;
             continue;
         }
-        if (c == QLatin1Char('[')) {
-            const qsizetype end = sql.indexOf(QLatin1Char(']'), i + 1);
+        if (c == QLatin1Char('[') || c == QLatin1Char('"')) {
+            const qsizetype end = sql.indexOf(c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('"'), i + 1);
             if (end > i + 1) {
-                out += QLatin1Char('"') + sql.mid(i + 1, end - i - 1) + QLatin1Char('"');
+                out += QLatin1Char('"') + sql.mid(i + 1, end - i - 1).toLower() + QLatin1Char('"');
                 i = end;
                 continue;
             }
@@ -120,7 +120,9 @@ bool isConnectionLoss(const QSqlDatabase &handle, const QSqlError &error)
     if (code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01") || code == QLatin1String("57P02")
         || code == QLatin1String("57P03"))
         return true;
-    if (!handle.isOpen() || !handle.driver())
+    // Every error the server reports carries a state; one without came from the client's side
+    // of a broken connection.
+    if (code.isEmpty() || !handle.isOpen() || !handle.driver())
         return true;
     const QVariant v = handle.driver()->handle();
     if (v.isValid() && qstrcmp(v.typeName(), "PGconn*") == 0) {

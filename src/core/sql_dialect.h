@@ -13,9 +13,10 @@ enum class SqlDialect { SQLite, PostgreSQL };
 
 namespace sql_dialect {
 
-// The statement as the engine takes it. Statements are written for SQLite; on PostgreSQL a
-// bracketed name ([Key]) becomes a quoted one ("Key") and IFNULL( becomes COALESCE(. Text
-// inside single quotes is left alone.
+// The statement as the engine takes it. Statements are written for SQLite, whose names ignore
+// case; PostgreSQL folds unquoted names to lower case and keeps quoted ones as written, so there
+// a bracketed or quoted name ([Key], "Key") becomes a quoted lower-case one ("key"), and IFNULL(
+// becomes COALESCE(. Text inside single quotes is left alone.
 QString adapt(SqlDialect dialect, const QString &sql);
 
 // Whether the table exists (any case of its name).
