@@ -65,6 +65,7 @@ Database::Database()
 
 Database::~Database()
 {
+    m_prepared.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isValid())
@@ -83,6 +84,7 @@ bool Database::fail(DatabaseProblem problem, const QString &message)
 {
     m_problem = problem;
     m_lastError = message;
+    m_prepared.clear();
     QSqlDatabase db = handle();
     if (db.isValid() && db.isOpen())
         db.close();
@@ -369,6 +371,7 @@ bool Database::create(const QString &path)
 void Database::close()
 {
     m_depth = 0;
+    m_prepared.clear();
     QSqlDatabase db = handle();
     if (db.isValid() && db.isOpen())
         db.close();
@@ -400,6 +403,7 @@ void Database::raise(const QSqlError &error)
 {
     if (sql_dialect::isConnectionLoss(handle(), error)) {
         m_lastError = QStringLiteral("与数据库服务器（服务“%1”）的连接已断开：%2").arg(m_service, describe(error).trimmed());
+        m_prepared.clear();
         QSqlDatabase db = handle();
         if (db.isValid())
             db.close();
@@ -432,6 +436,8 @@ QString Database::failure(const QSqlError &error) const
 
 QSqlQuery Database::exec(const QString &sql, const QVariantList &values)
 {
+    if (isServer() && !values.isEmpty() && isRowChange(sql))
+        return execRowChange(sql, values);
     ensureOpen();
     QSqlQuery q(handle());
     // Forward-only results of a server come row by row and are lost when the next statement
@@ -450,6 +456,30 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &values)
         q.addBindValue(v);
     if (!q.exec())
         raise(q.lastError());
+    return q;
+}
+
+// A server prepares a statement in a round trip of its own, runs it in a second and forgets it
+// in a third. A row change is prepared once per connection and kept: its caller reads no rows,
+// only the count of changed rows, at once, so no second use can overwrite a result still read.
+QSqlQuery Database::execRowChange(const QString &sql, const QVariantList &values)
+{
+    ensureOpen();
+    auto it = m_prepared.find(sql);
+    if (it == m_prepared.end()) {
+        QSqlQuery q(handle());
+        if (!q.prepare(sql_dialect::adapt(m_dialect, sql)))
+            raise(q.lastError());
+        it = m_prepared.insert(sql, q);
+    }
+    QSqlQuery &q = it.value();
+    for (qsizetype i = 0; i < values.size(); ++i)
+        q.bindValue(int(i), values[i]);
+    if (!q.exec()) {
+        const QSqlError error = q.lastError();
+        m_prepared.erase(it);
+        raise(error);
+    }
     return q;
 }
 
@@ -518,6 +548,13 @@ void Database::rollback()
     }
     if (isOpen())
         handle().rollback();
+}
+
+bool isRowChange(const QString &sql)
+{
+    const QString head = sql.trimmed().left(7).toUpper();
+    return (head.startsWith(QLatin1String("INSERT ")) || head.startsWith(QLatin1String("UPDATE ")) || head.startsWith(QLatin1String("DELETE ")))
+        && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive);
 }
 
 QString inClause(const QString &column, qsizetype n)

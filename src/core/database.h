@@ -2,6 +2,7 @@
 
 #include "sql_dialect.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -124,6 +125,7 @@ private:
     bool prepareServerSchema(bool createWhenEmpty);
     // Throws the failure: ConnectionLost (and closes the broken connection) when the server went away.
     [[noreturn]] void raise(const QSqlError &error);
+    QSqlQuery execRowChange(const QString &sql, const QVariantList &values);
     bool checkFile();
     bool checkWritable();
     bool checkIntact();
@@ -133,6 +135,7 @@ private:
     QString failure(const QSqlError &error) const;
 
     QString m_connectionName;
+    QHash<QString, QSqlQuery> m_prepared;   // a server's row changes, by statement text
     QString m_path;
     Edition m_edition = Edition::Standard;
     SqlDialect m_dialect = SqlDialect::SQLite;
@@ -144,6 +147,9 @@ private:
     bool m_everOpened = false;
     bool m_creating = false;
 };
+
+// An INSERT, UPDATE or DELETE that returns no rows.
+bool isRowChange(const QString &sql);
 
 // "Part IN (?, ?, …)" for n values (column name given).
 QString inClause(const QString &column, qsizetype n);
