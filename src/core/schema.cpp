@@ -54,6 +54,22 @@ void toVersion3(Database &db)
     createMemoryTable(db);
 }
 
+// RecallTally: per bank and recall class (memory_states: days since a question's last answer by
+// the answers it had), the answers given, the right ones and the model's recall before them summed.
+void createRecallTallyTable(Database &db)
+{
+    db.exec(QStringLiteral(
+        "CREATE TABLE RecallTally (UserName TEXT NOT NULL, RecallClass INTEGER NOT NULL, Answers INTEGER NOT NULL DEFAULT 0, "
+        "RightAnswers INTEGER NOT NULL DEFAULT 0, Predicted DOUBLE PRECISION NOT NULL DEFAULT 0)"));
+    db.exec(QStringLiteral("CREATE UNIQUE INDEX idx_recalltally_bank ON RecallTally (UserName, RecallClass)"));
+}
+
+// 3 -> 4: the tally, empty (the chance of passing leans on the whole record until it fills).
+void toVersion4(Database &db)
+{
+    createRecallTallyTable(db);
+}
+
 // AnswerReceipt: the id of every answer and hand-in written, so that a seat writing again what
 // it kept while the server was away (not knowing whether the first try committed) changes nothing.
 void createAnswerReceipts(Database &db)
@@ -61,15 +77,15 @@ void createAnswerReceipts(Database &db)
     db.exec(QStringLiteral("CREATE TABLE AnswerReceipt (Id TEXT NOT NULL PRIMARY KEY, Applied BIGINT NOT NULL)"));
 }
 
-// 3 -> 4: the receipt table, empty.
-void toVersion4(Database &db)
+// 4 -> 5: the receipt table, empty.
+void toVersion5(Database &db)
 {
     createAnswerReceipts(db);
 }
 
 // steps[i] brings version i + 1 to version i + 2.
 using Step = void (*)(Database &);
-constexpr Step steps[] = {toVersion2, toVersion3, toVersion4};
+constexpr Step steps[] = {toVersion2, toVersion3, toVersion4, toVersion5};
 static_assert(std::size(steps) == Version - 1, "one upgrade step per version");
 
 } // namespace
@@ -153,6 +169,7 @@ void create(Database &db, const QStringList &topicFields)
     db.exec(QStringLiteral("CREATE TABLE Account (UserName TEXT NOT NULL, Times INTEGER NOT NULL DEFAULT 0)"));
     db.exec(QStringLiteral("CREATE UNIQUE INDEX idx_account_bank ON Account (UserName)"));
     createMemoryTable(db);
+    createRecallTallyTable(db);
     createAnswerReceipts(db);
     setVersion(db, Version);
 }

@@ -12,10 +12,11 @@ class Database;
 //   1  the first tables (0: a file made before the version was recorded, the same tables);
 //   2  a question appears at most once per bank in Exercise and in NoteBook (unique indexes);
 //   3  Memory: the memory model's state of each answered question per bank;
-//   4  AnswerReceipt: the ids of the answers written, so that writing one again is a no-op.
+//   4  RecallTally: how the model's recall fared on the learner's answers, by recall class;
+//   5  AnswerReceipt: the ids of the answers written, so that writing one again is a no-op.
 namespace schema {
 
-inline constexpr int Version = 4;
+inline constexpr int Version = 5;
 
 // Creates every table and index of the current version in an empty database. `topicFields`
 // are the ZhuanXiang columns, one per special topic. Throws DatabaseError.
