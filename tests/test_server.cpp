@@ -15,6 +15,7 @@
 #include "score_history.h"
 #include "server_fixture.h"
 #include "sql_dialect.h"
+#include "start_up.h"
 #include "study_statistics.h"
 
 #include <QElapsedTimer>
@@ -77,6 +78,8 @@ private slots:
     void serviceNames_data();
     void serviceNames();
     void unreachableServerNamesServiceAndReason();
+    void startUpUsesTheNamedServer_data();
+    void startUpUsesTheNamedServer();
     void emptyServerIsRefusedUntilLoaded();
     void seatsUpgradeTheSchemaOneAtATime();
     void bankUpdateKeepsEveryLearnersRecords();
@@ -300,6 +303,51 @@ void TestServer::unreachableServerNamesServiceAndReason()
     QVERIFY2(db.lastError().contains(dir.path()), qPrintable(db.lastError()));
     QVERIFY(t.elapsed() < 6000);
     QVERIFY_THROWS_EXCEPTION(DatabaseError, db.exec(QStringLiteral("SELECT 1")));
+}
+
+void TestServer::startUpUsesTheNamedServer_data()
+{
+    QTest::addColumn<QString>("server");     // [Database] Server; "<test>": the test server
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("isServer");   // opened on the server, with the answer queue
+    QTest::newRow("no line: the file") << QString() << true << false;
+    QTest::newRow("empty: the file") << QStringLiteral("Server=") << true << false;
+    QTest::newRow("test server") << QStringLiteral("<test>") << true << true;
+    QTest::newRow("unknown service") << QStringLiteral("Server=nowhere_school") << false << false;
+}
+
+void TestServer::startUpUsesTheNamedServer()
+{
+    QFETCH(QString, server);
+    QFETCH(bool, opens);
+    QFETCH(bool, isServer);
+    if (server == QLatin1String("<test>")) {
+        if (server_fixture::service().isEmpty())
+            QSKIP(server_fixture::NoServer);
+        server_fixture::loadServer(fixtureContent());
+        server = QStringLiteral("Server=") + server_fixture::service();
+    }
+    TempProgramFolder folder;
+    folder.buildFixtureBank();
+    folder.writeSettings(QStringLiteral("[BaseSet]\nMode=JiaXiao\n[Database]\n") + server + QStringLiteral("\n"));
+    ProgramContext ctx(folder.path());
+    QString error;
+    QCOMPARE(start_up::openDatabase(ctx, &error), opens);
+    // Answers wait on the seat only with a server.
+    QCOMPARE(bool(ctx.answers), isServer);
+    if (!opens) {
+        QCOMPARE(ctx.db.lastProblem(), DatabaseProblem::Unreachable);
+        QVERIFY2(error.contains(QStringLiteral("“nowhere_school”")), qPrintable(error));
+        return;
+    }
+    QVERIFY(error.isEmpty());
+    QCOMPARE(ctx.db.isServer(), isServer);
+    start_up::prepareLocalChapter(ctx);
+    QCOMPARE(bank_selection::choose(ctx, Car).studyTimes, QStringLiteral("1"));
+    if (isServer) {
+        QVERIFY(QFileInfo::exists(ctx.userPath(AnswerQueue::FileName)));
+        QVERIFY(!ctx.answers->isOffline());
+    }
 }
 
 void TestServer::emptyServerIsRefusedUntilLoaded()
