@@ -345,8 +345,9 @@ void TestDatabase::olderVersionGainsMemoryTables_data()
 {
     QTest::addColumn<int>("version");
     QTest::addColumn<QStringList>("absent");
-    QTest::newRow("2: no memory") << 2 << QStringList{QStringLiteral("Memory"), QStringLiteral("RecallTally")};
-    QTest::newRow("3: no recall tally") << 3 << QStringList{QStringLiteral("RecallTally")};
+    QTest::newRow("2: no memory") << 2 << QStringList{QStringLiteral("Memory"), QStringLiteral("RecallTally"), QStringLiteral("AnswerReceipt")};
+    QTest::newRow("3: no recall tally") << 3 << QStringList{QStringLiteral("RecallTally"), QStringLiteral("AnswerReceipt")};
+    QTest::newRow("4: no answer receipts") << 4 << QStringList{QStringLiteral("AnswerReceipt")};
 }
 
 void TestDatabase::olderVersionGainsMemoryTables()

@@ -30,7 +30,13 @@ int main(int argc, char *argv[])
     ProgramContext context(places);
     Services services;
     AppWindows windows(context, dialogs, services);
-    if (!windows.createAll()) {
+    while (!windows.createAll()) {
+        // A school's server may come back: the learner decides whether to wait for it.
+        if (context.db.lastProblem() == DatabaseProblem::Unreachable) {
+            if (dialogs.retryOrQuit(nullptr, QStringLiteral("无法连接服务器"), windows.login->startupError()))
+                continue;
+            return 1;
+        }
         dialogs.message(nullptr, QStringLiteral("错误"), windows.login->startupError(), Dialogs::Icon::Critical);
         return 1;
     }

@@ -3,6 +3,7 @@
 #include "bank.h"
 #include "database.h"
 #include "schema.h"
+#include "sql_dialect.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -47,6 +48,11 @@ struct Attached
 
 int bankVersion(Database &db, const QString &schemaName)
 {
+    if (db.isServer()) {
+        if (!sql_dialect::tableExists(db, QStringLiteral("BankVersion")))
+            return 0;
+        return db.scalar(QStringLiteral("SELECT COALESCE(MAX(Version), 0) FROM BankVersion")).toInt();
+    }
     // The schema name is ours ("main" or the attached "shipped"), never outside text.
     if (db.count(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'table' AND name = 'BankVersion'").arg(schemaName)) == 0)
         return 0;
@@ -70,7 +76,7 @@ void replaceQuestions(Database &db, const QStringList &topicFields, const std::f
             localRow << old.value(i);
     old.finish();
     for (const char *table : {"TEST", "DuoXuan", "Config", "ZhuanXiangConfig", "ZhuanXiang", "BankVersion"})
-        db.exec(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(QLatin1String(table)));
+        db.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(sql_dialect::ownTable(db.dialect(), QLatin1String(table))));
     schema::createQuestionTables(db, topicFields);
     fill();
     if (!localRow.isEmpty()) {
@@ -106,7 +112,8 @@ void replaceQuestions(Database &db, const QStringList &topicFields, const std::f
 
 int updateFromShipped(Database &db, const QString &shippedPath)
 {
-    if (!QFileInfo(shippedPath).isFile())
+    // A school's server gets its questions from qbank update --server, not from each seat.
+    if (db.isServer() || !QFileInfo(shippedPath).isFile())
         return 0;
     // SQLite cannot attach inside a transaction; the path is a bound value.
     db.exec(QStringLiteral("ATTACH DATABASE ? AS shipped"), {shippedPath});

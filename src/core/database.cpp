@@ -41,6 +41,21 @@ QString describe(const QSqlError &e)
 }
 
 const QString RecordsNote = QStringLiteral("学习记录（做题进度、错题本、考试成绩）");
+
+// The named connection with the given driver; one left from the other engine is replaced.
+QSqlDatabase connectionWith(const QString &name, const QString &driver)
+{
+    if (QSqlDatabase::contains(name)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            if (db.driverName() == driver)
+                return db;
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    return QSqlDatabase::addDatabase(driver, name);
+}
 } // namespace
 
 Database::Database()
@@ -50,6 +65,7 @@ Database::Database()
 
 Database::~Database()
 {
+    m_prepared.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isValid())
@@ -68,6 +84,7 @@ bool Database::fail(DatabaseProblem problem, const QString &message)
 {
     m_problem = problem;
     m_lastError = message;
+    m_prepared.clear();
     QSqlDatabase db = handle();
     if (db.isValid() && db.isOpen())
         db.close();
@@ -80,6 +97,8 @@ bool Database::open(const QString &path, Edition edition, Access access)
     m_path = path;
     m_edition = edition;
     m_access = access;
+    m_dialect = SqlDialect::SQLite;
+    m_service.clear();
     m_lastError.clear();
     m_problem = DatabaseProblem::None;
     m_everOpened = false;
@@ -98,6 +117,86 @@ bool Database::open(const QString &path, Edition edition, Access access)
     if (!checkIntact() || !checkSchemaVersion()) {
         m_everOpened = false;
         return false;
+    }
+    return true;
+}
+
+bool Database::openServer(const QString &service, bool createWhenEmpty)
+{
+    close();
+    m_path.clear();
+    m_edition = Edition::Workstation;
+    m_access = Access::ReadWrite;
+    m_dialect = SqlDialect::PostgreSQL;
+    m_service = service;
+    m_lastError.clear();
+    m_problem = DatabaseProblem::None;
+    m_everOpened = false;
+    // The name goes into libpq's connection string: it must not be able to add options there.
+    if (!sql_dialect::isValidServiceName(service))
+        return fail(DatabaseProblem::Other,
+                    QStringLiteral("数据库服务名“%1”无效：只能由字母、数字、“_”、“-”和“.”组成。").arg(service));
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        return fail(DatabaseProblem::Other,
+                    QStringLiteral("缺少 PostgreSQL 数据库驱动（软件包 libqt6sql6-psql），无法连接数据库服务器（服务“%1”）。").arg(service));
+    if (!openServerConnection())
+        return false;
+    m_everOpened = true;
+    if (!prepareServerSchema(createWhenEmpty)) {
+        m_everOpened = false;
+        return false;
+    }
+    return true;
+}
+
+bool Database::openServerConnection()
+{
+    QSqlDatabase db = connectionWith(m_connectionName, QStringLiteral("QPSQL"));
+    // Everything about the server (host, port, database, user, password) comes from the
+    // service and password files; a start never waits long for a server that is not there.
+    db.setConnectOptions(QStringLiteral("service=%1;connect_timeout=5").arg(m_service));
+    if (!db.open()) {
+        const QString why = describe(db.lastError()).trimmed();
+        m_problem = DatabaseProblem::Unreachable;
+        m_lastError = QStringLiteral("无法连接数据库服务器（服务“%1”）：\n%2").arg(m_service, why);
+        return false;
+    }
+    return true;
+}
+
+// The server's schema: created by the question-bank tool, upgraded by the first seat that
+// starts with a newer program while the others wait for it.
+bool Database::prepareServerSchema(bool createWhenEmpty)
+{
+    try {
+        bool empty = false;
+        transaction([&] {
+            sql_dialect::lockSchema(*this);
+            empty = !sql_dialect::tableExists(*this, QStringLiteral("TEST"));
+            if (empty && createWhenEmpty)
+                schema::create(*this, {});
+        });
+        if (empty && !createWhenEmpty)
+            return fail(DatabaseProblem::NotQuestionDatabase,
+                        QStringLiteral("数据库服务器（服务“%1”）上还没有题库。请先在服务器上导入题库：qbank update --server %1 题库源文件夹")
+                            .arg(m_service));
+        for (const char *needed : {"Config", "Exercise", "NoteBook", "Account", "Score"}) {
+            if (!sql_dialect::tableExists(*this, QLatin1String(needed)))
+                return fail(DatabaseProblem::NotQuestionDatabase,
+                            QStringLiteral("数据库服务器（服务“%1”）上的数据库不是题库（缺少表 %2）。").arg(m_service, QLatin1String(needed)));
+        }
+        const int version = schema::version(*this);
+        if (version > schema::Version)
+            return fail(DatabaseProblem::TooNew,
+                        QStringLiteral("数据库服务器（服务“%1”）上的题库格式版本为 %2，本程序只认识到版本 %3。请使用新版本的程序。")
+                            .arg(m_service)
+                            .arg(version)
+                            .arg(schema::Version));
+        if (version < schema::Version)
+            schema::upgrade(*this, version);
+    } catch (const DatabaseError &e) {
+        return fail(isOpen() ? DatabaseProblem::Other : DatabaseProblem::Unreachable,
+                    QStringLiteral("数据库服务器（服务“%1”）上的题库无法使用：\n%2").arg(m_service, e.message()));
     }
     return true;
 }
@@ -154,9 +253,9 @@ bool Database::checkWritable()
 
 bool Database::openConnection()
 {
-    QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
-        ? QSqlDatabase::database(m_connectionName, false)
-        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    if (m_dialect == SqlDialect::PostgreSQL)
+        return openServerConnection();
+    QSqlDatabase db = connectionWith(m_connectionName, QStringLiteral("QSQLITE"));
     // mode=rw: never create a database where the file has gone missing.
     const QString mode = m_creating ? QStringLiteral("rwc") : m_access == Access::ReadOnly ? QStringLiteral("ro") : QStringLiteral("rw");
     db.setDatabaseName(QUrl::fromLocalFile(m_path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=") + mode);
@@ -253,6 +352,8 @@ bool Database::create(const QString &path)
     m_path = path;
     m_edition = Edition::Workstation;
     m_access = Access::ReadWrite;
+    m_dialect = SqlDialect::SQLite;
+    m_service.clear();
     m_lastError.clear();
     m_problem = DatabaseProblem::None;
     if (QFileInfo::exists(path)) {
@@ -270,6 +371,7 @@ bool Database::create(const QString &path)
 void Database::close()
 {
     m_depth = 0;
+    m_prepared.clear();
     QSqlDatabase db = handle();
     if (db.isValid() && db.isOpen())
         db.close();
@@ -285,12 +387,35 @@ void Database::ensureOpen()
 {
     if (isOpen())
         return;
-    if (!m_everOpened || !openConnection())
-        throw DatabaseError(m_lastError.isEmpty() ? QStringLiteral("题库未打开。") : m_lastError);
+    // A connection lost inside a transaction took the transaction with it: a new one would
+    // carry on with half of it.
+    if (isServer() && m_depth > 0)
+        throw ConnectionLost(m_lastError);
+    if (!m_everOpened || !openConnection()) {
+        const QString why = m_lastError.isEmpty() ? QStringLiteral("题库未打开。") : m_lastError;
+        if (isServer() && m_everOpened)
+            throw ConnectionLost(why);
+        throw DatabaseError(why);
+    }
+}
+
+void Database::raise(const QSqlError &error)
+{
+    if (sql_dialect::isConnectionLoss(handle(), error)) {
+        m_lastError = QStringLiteral("与数据库服务器（服务“%1”）的连接已断开：%2").arg(m_service, describe(error).trimmed());
+        m_prepared.clear();
+        QSqlDatabase db = handle();
+        if (db.isValid())
+            db.close();
+        throw ConnectionLost(m_lastError);
+    }
+    throw DatabaseError(failure(error));
 }
 
 QString Database::failure(const QSqlError &error) const
 {
+    if (isServer())
+        return describe(error);
     const QString where = QDir::toNativeSeparators(m_path);
     switch (sqliteCode(error)) {
     case Corrupt:
@@ -311,15 +436,50 @@ QString Database::failure(const QSqlError &error) const
 
 QSqlQuery Database::exec(const QString &sql, const QVariantList &values)
 {
+    if (isServer() && !values.isEmpty() && isRowChange(sql))
+        return execRowChange(sql, values);
     ensureOpen();
     QSqlQuery q(handle());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw DatabaseError(failure(q.lastError()));
+    // Forward-only results of a server come row by row and are lost when the next statement
+    // runs, and the flows run statements while they read: a server's result is read whole.
+    q.setForwardOnly(!isServer());
+    // The server prepares only queries and row changes, not schema statements: a statement
+    // without values goes as it is.
+    if (isServer() && values.isEmpty()) {
+        if (!q.exec(sql_dialect::adapt(m_dialect, sql)))
+            raise(q.lastError());
+        return q;
+    }
+    if (!q.prepare(sql_dialect::adapt(m_dialect, sql)))
+        raise(q.lastError());
     for (const QVariant &v : values)
         q.addBindValue(v);
     if (!q.exec())
-        throw DatabaseError(failure(q.lastError()));
+        raise(q.lastError());
+    return q;
+}
+
+// A server prepares a statement in a round trip of its own, runs it in a second and forgets it
+// in a third. A row change is prepared once per connection and kept: its caller reads no rows,
+// only the count of changed rows, at once, so no second use can overwrite a result still read.
+QSqlQuery Database::execRowChange(const QString &sql, const QVariantList &values)
+{
+    ensureOpen();
+    auto it = m_prepared.find(sql);
+    if (it == m_prepared.end()) {
+        QSqlQuery q(handle());
+        if (!q.prepare(sql_dialect::adapt(m_dialect, sql)))
+            raise(q.lastError());
+        it = m_prepared.insert(sql, q);
+    }
+    QSqlQuery &q = it.value();
+    for (qsizetype i = 0; i < values.size(); ++i)
+        q.bindValue(int(i), values[i]);
+    if (!q.exec()) {
+        const QSqlError error = q.lastError();
+        m_prepared.erase(it);
+        raise(error);
+    }
     return q;
 }
 
@@ -329,7 +489,7 @@ void Database::rerun(QSqlQuery &q, const QVariantList &values)
     for (qsizetype i = 0; i < values.size(); ++i)
         q.bindValue(int(i), values[i]);
     if (!q.exec())
-        throw DatabaseError(failure(q.lastError()));
+        raise(q.lastError());
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &values)
@@ -339,7 +499,7 @@ QVariant Database::scalar(const QString &sql, const QVariantList &values)
         return q.value(0);
     // A row that cannot be read (a damaged page) is an error, not an empty answer.
     if (q.lastError().isValid())
-        throw DatabaseError(failure(q.lastError()));
+        raise(q.lastError());
     return QVariant();
 }
 
@@ -354,7 +514,7 @@ void Database::begin()
     if (m_depth > 0) {
         exec(QStringLiteral("SAVEPOINT nested_%1").arg(m_depth));
     } else if (!handle().transaction()) {
-        throw DatabaseError(failure(handle().lastError()));
+        raise(handle().lastError());
     }
     ++m_depth;
 }
@@ -367,9 +527,10 @@ void Database::commit()
         return;
     }
     if (!handle().commit()) {
-        const QString why = failure(handle().lastError());
-        handle().rollback();
-        throw DatabaseError(why);
+        const QSqlError why = handle().lastError();
+        if (!sql_dialect::isConnectionLoss(handle(), why))
+            handle().rollback();
+        raise(why);
     }
 }
 
@@ -385,7 +546,15 @@ void Database::rollback()
         }
         return;
     }
-    handle().rollback();
+    if (isOpen())
+        handle().rollback();
+}
+
+bool isRowChange(const QString &sql)
+{
+    const QString head = sql.trimmed().left(7).toUpper();
+    return (head.startsWith(QLatin1String("INSERT ")) || head.startsWith(QLatin1String("UPDATE ")) || head.startsWith(QLatin1String("DELETE ")))
+        && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive);
 }
 
 QString inClause(const QString &column, qsizetype n)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "sql_dialect.h"
+
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,6 +23,14 @@ private:
     QString m_message;
 };
 
+// The server connection went away during a statement (server stopped, network gone). The
+// statement may succeed later: the next one reconnects.
+class ConnectionLost : public DatabaseError
+{
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // "PT" locks the file against other processes while it is open; "WP" (diskless
 // workstations) shares it.
 enum class Edition { Standard, Workstation };
@@ -34,6 +45,7 @@ enum class DatabaseProblem {
     InUse,               // locked by another program
     ReadOnly,            // the file or its folder cannot be written: records cannot be saved
     TooNew,              // written by a newer program
+    Unreachable,         // the server cannot be reached or refuses the login
     Other,
 };
 
@@ -57,6 +69,11 @@ public:
     // read, is damaged, locked by another program, read-only, newer than this program, or not
     // a question database. A refused file is left exactly as it was.
     bool open(const QString &path, Edition edition, Access access = Access::ReadWrite);
+    // Connects to a school's PostgreSQL server through the libpq service `service` (host, port,
+    // database, user and password come from pg_service.conf and .pgpass) and brings its schema up
+    // to the current version, one seat at a time. With createWhenEmpty an empty database gets
+    // the tables (for the question-bank tool); otherwise it is refused as holding no questions.
+    bool openServer(const QString &service, bool createWhenEmpty = false);
     // Creates a new, empty database file (for the question-bank tool). False when the
     // file exists already or cannot be created.
     bool create(const QString &path);
@@ -66,6 +83,10 @@ public:
     DatabaseProblem lastProblem() const { return m_problem; }
     QString path() const { return m_path; }
     Edition edition() const { return m_edition; }
+    SqlDialect dialect() const { return m_dialect; }
+    bool isServer() const { return m_dialect == SqlDialect::PostgreSQL; }
+    // The libpq service of a server connection.
+    QString service() const { return m_service; }
 
     // Runs one statement with positional bindings; throws DatabaseError on failure.
     QSqlQuery exec(const QString &sql, const QVariantList &values = {});
@@ -100,6 +121,11 @@ private:
     void commit();
     void rollback();
     bool openConnection();
+    bool openServerConnection();
+    bool prepareServerSchema(bool createWhenEmpty);
+    // Throws the failure: ConnectionLost (and closes the broken connection) when the server went away.
+    [[noreturn]] void raise(const QSqlError &error);
+    QSqlQuery execRowChange(const QString &sql, const QVariantList &values);
     bool checkFile();
     bool checkWritable();
     bool checkIntact();
@@ -109,8 +135,11 @@ private:
     QString failure(const QSqlError &error) const;
 
     QString m_connectionName;
+    QHash<QString, QSqlQuery> m_prepared;   // a server's row changes, by statement text
     QString m_path;
     Edition m_edition = Edition::Standard;
+    SqlDialect m_dialect = SqlDialect::SQLite;
+    QString m_service;
     Access m_access = Access::ReadWrite;
     QString m_lastError;
     DatabaseProblem m_problem = DatabaseProblem::None;
@@ -118,6 +147,9 @@ private:
     bool m_everOpened = false;
     bool m_creating = false;
 };
+
+// An INSERT, UPDATE or DELETE that returns no rows.
+bool isRowChange(const QString &sql);
 
 // "Part IN (?, ?, …)" for n values (column name given).
 QString inClause(const QString &column, qsizetype n);

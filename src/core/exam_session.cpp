@@ -1,5 +1,6 @@
 #include "exam_session.h"
 
+#include "answer_queue.h"
 #include "clock.h"
 #include "database.h"
 #include "memory_states.h"
@@ -304,11 +305,21 @@ std::optional<int> ExamSession::HandIn()
         if (!it.yourKey.isEmpty() && it.daTiJieGuo != QLatin1String("1"))
             wrong << it.testId.toLongLong();
     try {
-        // Notebook, memory and score are one hand-in: all stored or none.
-        m_db.transaction([&] {
-            exam_records::recordHandIn(m_db, QString::fromLatin1(m_bank.code), wrong, points);
-            recordMemory();
-        });
+        if (m_answers) {
+            static Clock systemClock;
+            QList<QPair<qint64, bool>> answered;
+            for (const ExamItem &it : m_paper)
+                if (!it.yourKey.isEmpty())
+                    answered << qMakePair(it.testId.toLongLong(), it.daTiJieGuo == QLatin1String("1"));
+            m_answers->submit(RecordedAnswer::handIn(QString::fromLatin1(m_bank.code), points, wrong, answered,
+                                                     (m_clock ? m_clock : &systemClock)->now()));
+        } else {
+            // Notebook, memory and score are one hand-in: all stored or none.
+            m_db.transaction([&] {
+                exam_records::recordHandIn(m_db, QString::fromLatin1(m_bank.code), wrong, points);
+                recordMemory();
+            });
+        }
     } catch (...) {
         m_phase = ExamPhase::Running;
         m_canAnswer = true;

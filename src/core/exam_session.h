@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+class AnswerQueue;
 class Clock;
 class Database;
 class QRandomGenerator;
@@ -41,6 +42,9 @@ public:
     const BankInfo &bank() const { return m_bank; }
     // The clock the hand-in's memory update reads; the system clock unless set.
     void setClock(Clock *clock) { m_clock = clock; }
+    // With a school's server: the hand-in goes through the queue that keeps it while the server
+    // is away, and is stored when the server is back.
+    void setAnswerQueue(AnswerQueue *queue) { m_answers = queue; }
 
     // The 2013 mode: the first commit is final, a wrong answer shows the error tip, the fail
     // prompt comes at the threshold. False: the 2012 mode.
@@ -147,6 +151,7 @@ private:
     const BankInfo &m_bank;
     QRandomGenerator &m_random;
     Clock *m_clock = nullptr;
+    AnswerQueue *m_answers = nullptr;
     QVector<ExamItem> m_paper;
     GridCell m_cell;
     GridCell m_newCell;

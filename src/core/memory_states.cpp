@@ -193,7 +193,7 @@ void MemoryStates::clear()
 MemoryStates::Counts MemoryStates::counts(const QDateTime &now) const
 {
     // Recall falls below 90 % exactly when the days since the last answer exceed the stability.
-    QSqlQuery q = m_db.exec(QStringLiteral("SELECT COUNT(*), IFNULL(SUM((? - LastReview) > Stability * ?), 0) "
+    QSqlQuery q = m_db.exec(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(CASE WHEN ? - LastReview > Stability * ? THEN 1 ELSE 0 END), 0) "
                                            "FROM Memory WHERE UserName = ?"),
                             {now.toMSecsSinceEpoch(), MsPerDay, m_bank});
     Counts c;

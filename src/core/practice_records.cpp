@@ -35,6 +35,6 @@ PracticeQuery PracticeRecords::unansweredFirstQuery() const
 {
     // NULL and empty answers sort first; equal answers keep the bank's order.
     return {QStringLiteral("SELECT TEST.TestId FROM TEST JOIN Exercise ON TEST.TestId = Exercise.TestId "
-                           "WHERE Exercise.UserName = ? ORDER BY Exercise.Answer ASC, TEST.ID"),
+                           "WHERE Exercise.UserName = ? ORDER BY Exercise.Answer ASC NULLS FIRST, TEST.ID"),
             {m_bank}};
 }

@@ -1,5 +1,6 @@
 #include "practice_run.h"
 
+#include "answer_queue.h"
 #include "clock.h"
 #include "database.h"
 #include "memory_states.h"
@@ -457,12 +458,39 @@ void PracticeRun::judge()
 
 bool PracticeRun::recordAnswer(const QString &type)
 {
+    if (m_answers)
+        return recordThroughQueue(type);
     bool leftNotebook = false;
     m_db.transaction([&] {
         store(type);
         leftNotebook = applyNotebookRule(NotebookCommand::None);
     });
     return leftNotebook;
+}
+
+// The same record as store() and the notebook's automatic entry, as one answer with its own id
+// that waits on the seat while the server is away.
+bool PracticeRun::recordThroughQueue(const QString &type)
+{
+    const QString answer = MakeAnswerText(m_selected, type);
+    if (answer.isEmpty() || !m_records)
+        return false;
+    const bool right = answer.trimmed() == m_question.key.trimmed();
+    const bool recall = m_memory && m_memoryRow != m_question.testId;
+    const bool addToNotebook = m_notebook && !m_ids.isEmpty() && !isNotebookMode() && !right
+        && m_options->on(PracticeOption::AutoAdd);
+    m_answers->submit(RecordedAnswer::practice(m_bank, m_question.testId, answer, right, recall, addToNotebook, m_clock.now()));
+    if (recall)
+        m_memoryRow = m_question.testId;
+    m_unanswered = false;
+    if (!isNotebookMode())
+        return false;
+    try {
+        return applyNotebookRule(NotebookCommand::None);
+    } catch (const ConnectionLost &) {
+        // Offline the question stays in the notebook; a later right answer removes it.
+        return false;
+    }
 }
 
 void PracticeRun::store(const QString &type)

@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 
+class AnswerQueue;
 class Clock;
 class Database;
 class MemoryStates;
@@ -72,6 +73,8 @@ public:
     // The bank and the mode (its tag names the options' section); options may be null for the
     // designed ones. Call before start().
     void setMode(const QString &bankCode, const QString &modeTag, PracticeOptions *options, SettingsModel *settings);
+    // With a school's server: answers go through the queue that keeps them while the server is away.
+    void setAnswerQueue(AnswerQueue *queue) { m_answers = queue; }
 
     // Runs the query; the cursor stands on the first question and reports before-first.
     // Throws DatabaseError.
@@ -164,6 +167,7 @@ private:
     // removal, in one transaction (whatever else an answer writes belongs in it too). True when
     // the question left the notebook of the notebook practice.
     bool recordAnswer(const QString &type);
+    bool recordThroughQueue(const QString &type);
     void store(const QString &type);
     void notebookRule(NotebookCommand command);
     // The notebook's entry or removal for the shown question; true when it was removed in the
@@ -188,6 +192,7 @@ private:
     std::unique_ptr<Notebook> m_notebook;
     std::unique_ptr<MemoryStates> m_memory;
     qint64 m_memoryRow = 0;    // TestId whose answer in this showing the memory model has taken
+    AnswerQueue *m_answers = nullptr;
     PracticeOptions m_designed;
     PracticeOptions *m_options = &m_designed;
     SettingsModel *m_settings = nullptr;

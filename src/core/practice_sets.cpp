@@ -4,6 +4,7 @@
 #include "database.h"
 #include "memory_states.h"
 #include "schema.h"
+#include "sql_dialect.h"
 #include "settings_model.h"
 
 #include <QSet>
@@ -38,11 +39,7 @@ bool isTopicColumn(Database &db, const QString &column)
 {
     if (!schema::isValidFieldName(column) || column.compare(QLatin1String("TestId"), Qt::CaseInsensitive) == 0)
         return false;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT name FROM pragma_table_info('ZhuanXiang')"));
-    while (q.next())
-        if (q.value(0).toString().compare(column, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return sql_dialect::columns(db, QStringLiteral("ZhuanXiang")).contains(column, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -187,7 +184,7 @@ PracticeQuery directModeQuery(Database &db, const QString &bankCode, const QStri
 
 int questionCount(Database &db, const PracticeQuery &query)
 {
-    return db.count(QStringLiteral("SELECT COUNT(*) FROM (") + query.sql + QLatin1Char(')'), query.values);
+    return db.count(QStringLiteral("SELECT COUNT(*) FROM (") + query.sql + QStringLiteral(") AS chosen"), query.values);
 }
 
 PracticeQuery startChapters(SettingsModel &settings, const QString &bankCode, const QVector<SelectionEntry> &ticked, bool random)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answer_queue.h"
 #include "clock.h"
 #include "database.h"
 #include "program_version.h"
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // What the whole program shares for one run: the program folder, the settings file, the one
 // database connection, and the start window's selection fields that every window reads.
@@ -51,6 +54,8 @@ public:
     const QString shippedBankPath; // the installed bank that may bring new questions; empty in a program folder
     SettingsModel settings;
     Database db;
+    // With a school's server: the answers on their way there (kept on this seat while it is away).
+    std::unique_ptr<AnswerQueue> answers;
     // The time the memory model reads; a test may put its own clock here.
     Clock systemClock;
     Clock *clock = &systemClock;

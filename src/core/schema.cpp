@@ -1,6 +1,7 @@
 #include "schema.h"
 
 #include "database.h"
+#include "sql_dialect.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -13,8 +14,7 @@ namespace {
 
 void setVersion(Database &db, int version)
 {
-    // A pragma takes no bound value; the number is ours.
-    db.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    sql_dialect::setSchemaVersion(db, version);
 }
 
 // 1 -> 2: duplicate practice records made the bank's progress count a question twice, and a
@@ -35,15 +35,16 @@ void toVersion2(Database &db)
     db.exec(QStringLiteral("CREATE UNIQUE INDEX idx_notebook_bank ON NoteBook (UserName, TestId)"));
 }
 
-// Memory: one row per bank and answered question. LastReview in milliseconds since 1970 (UTC);
+// Memory: one row per bank and answered question. Types both engines read alike (a server's
+// INTEGER has 32 bits, its REAL 24 bits of precision). LastReview in milliseconds since 1970 (UTC);
 // FirstRight: the first answer ever given was right (the chapter's first-sight accuracy);
 // RecallSum: the model's recall just before each later answer, summed (its own track record).
 void createMemoryTable(Database &db)
 {
     db.exec(QStringLiteral(
-        "CREATE TABLE Memory (TestId INTEGER NOT NULL, UserName TEXT NOT NULL, Stability REAL NOT NULL, "
-        "Difficulty REAL NOT NULL, LastReview INTEGER NOT NULL, Reps INTEGER NOT NULL DEFAULT 0, "
-        "Lapses INTEGER NOT NULL DEFAULT 0, FirstRight INTEGER NOT NULL DEFAULT 0, RecallSum REAL NOT NULL DEFAULT 0)"));
+        "CREATE TABLE Memory (TestId INTEGER NOT NULL, UserName TEXT NOT NULL, Stability DOUBLE PRECISION NOT NULL, "
+        "Difficulty DOUBLE PRECISION NOT NULL, LastReview BIGINT NOT NULL, Reps INTEGER NOT NULL DEFAULT 0, "
+        "Lapses INTEGER NOT NULL DEFAULT 0, FirstRight INTEGER NOT NULL DEFAULT 0, RecallSum DOUBLE PRECISION NOT NULL DEFAULT 0)"));
     db.exec(QStringLiteral("CREATE UNIQUE INDEX idx_memory_bank ON Memory (UserName, TestId)"));
 }
 
@@ -59,7 +60,7 @@ void createRecallTallyTable(Database &db)
 {
     db.exec(QStringLiteral(
         "CREATE TABLE RecallTally (UserName TEXT NOT NULL, RecallClass INTEGER NOT NULL, Answers INTEGER NOT NULL DEFAULT 0, "
-        "RightAnswers INTEGER NOT NULL DEFAULT 0, Predicted REAL NOT NULL DEFAULT 0)"));
+        "RightAnswers INTEGER NOT NULL DEFAULT 0, Predicted DOUBLE PRECISION NOT NULL DEFAULT 0)"));
     db.exec(QStringLiteral("CREATE UNIQUE INDEX idx_recalltally_bank ON RecallTally (UserName, RecallClass)"));
 }
 
@@ -69,9 +70,22 @@ void toVersion4(Database &db)
     createRecallTallyTable(db);
 }
 
+// AnswerReceipt: the id of every answer and hand-in written, so that a seat writing again what
+// it kept while the server was away (not knowing whether the first try committed) changes nothing.
+void createAnswerReceipts(Database &db)
+{
+    db.exec(QStringLiteral("CREATE TABLE AnswerReceipt (Id TEXT NOT NULL PRIMARY KEY, Applied BIGINT NOT NULL)"));
+}
+
+// 4 -> 5: the receipt table, empty.
+void toVersion5(Database &db)
+{
+    createAnswerReceipts(db);
+}
+
 // steps[i] brings version i + 1 to version i + 2.
 using Step = void (*)(Database &);
-constexpr Step steps[] = {toVersion2, toVersion3, toVersion4};
+constexpr Step steps[] = {toVersion2, toVersion3, toVersion4, toVersion5};
 static_assert(std::size(steps) == Version - 1, "one upgrade step per version");
 
 } // namespace
@@ -156,18 +170,23 @@ void create(Database &db, const QStringList &topicFields)
     db.exec(QStringLiteral("CREATE UNIQUE INDEX idx_account_bank ON Account (UserName)"));
     createMemoryTable(db);
     createRecallTallyTable(db);
+    createAnswerReceipts(db);
     setVersion(db, Version);
 }
 
 int version(Database &db)
 {
-    return db.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    return sql_dialect::schemaVersion(db);
 }
 
 void upgrade(Database &db, int from)
 {
     for (int v = qMax(from, 1); v < Version; ++v) {
         db.transaction([&] {
+            // Another seat of the same server may have taken this step while we waited.
+            sql_dialect::lockSchema(db);
+            if (version(db) > v)
+                return;
             steps[v - 1](db);
             setVersion(db, v + 1);
         });

@@ -7,14 +7,16 @@ class Database;
 // The tables of msvbp71.dll. TEST, DuoXuan, Config, ZhuanXiangConfig, ZhuanXiang and
 // BankVersion hold the question data (BankVersion may be absent in older files); Exercise, NoteBook, Score and Account the learner's records.
 //
-// The schema version is kept in SQLite's user_version. Versions:
+// The schema version is kept in SQLite's user_version, on a server in table SchemaVersion.
+// The same steps create and upgrade both. Versions:
 //   1  the first tables (0: a file made before the version was recorded, the same tables);
 //   2  a question appears at most once per bank in Exercise and in NoteBook (unique indexes);
 //   3  Memory: the memory model's state of each answered question per bank;
-//   4  RecallTally: how the model's recall fared on the learner's answers, by recall class.
+//   4  RecallTally: how the model's recall fared on the learner's answers, by recall class;
+//   5  AnswerReceipt: the ids of the answers written, so that writing one again is a no-op.
 namespace schema {
 
-inline constexpr int Version = 4;
+inline constexpr int Version = 5;
 
 // Creates every table and index of the current version in an empty database. `topicFields`
 // are the ZhuanXiang columns, one per special topic. Throws DatabaseError.

@@ -161,4 +161,8 @@ inline constexpr const char *ZhangJie = "ZhangJie"; // ZhangJiePage only
 inline QString processKey(const QString &bankCode) { return bankCode + QStringLiteral("Process"); }
 } // namespace practice
 
+// [Database] Server: empty for the database file; otherwise the libpq service of the school's
+// PostgreSQL server (pg_service.conf and .pgpass hold where it is and how to log in).
+inline constexpr SettingKey DatabaseServer{"Database", "Server"};
+
 } // namespace keys

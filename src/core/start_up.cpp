@@ -33,6 +33,24 @@ bool openDatabase(ProgramContext &ctx, QString *error)
     ctx.edition = editionOf(ctx.folder);
     ctx.databasePath = ctx.userPath(Database::FileName);
     ctx.bankUpdateNotice.clear();
+    ctx.answers.reset();
+    const QString server = ctx.settings.read(keys::DatabaseServer).trimmed();
+    if (!server.isEmpty()) {
+        // A school's server: the questions and every record live there; the seat keeps only
+        // the answers the server could not take yet.
+        if (!ctx.db.openServer(server)) {
+            *error = ctx.db.lastError();
+            return false;
+        }
+        try {
+            ctx.answers = std::make_unique<AnswerQueue>(ctx.db, ctx.userPath(AnswerQueue::FileName));
+        } catch (const DatabaseError &e) {
+            *error = e.message();
+            ctx.db.close();
+            return false;
+        }
+        return true;
+    }
     if (!ctx.db.open(ctx.databasePath, ctx.edition)) {
         *error = ctx.db.lastError();
         return false;
@@ -57,8 +75,9 @@ void prepareLocalChapter(ProgramContext &ctx)
     // no sync before the start window shows).
     const QString partName = ctx.localAreaName + QStringLiteral("地方性法规");
     ctx.db.exec(QStringLiteral("UPDATE Config SET PartName = ?, PartNumber = ?, Part = ?, C1C2C3C4 = ?, A1A3B1 = ?, A2B2 = ? "
-                               "WHERE AreaName = ? AND NOT (PartName IS ? AND PartNumber IS ? AND Part IS ? "
-                               "AND C1C2C3C4 IS ? AND A1A3B1 IS ? AND A2B2 IS ?)"),
+                               "WHERE AreaName = ? AND NOT (PartName IS NOT DISTINCT FROM ? AND PartNumber IS NOT DISTINCT FROM ? "
+                               "AND Part IS NOT DISTINCT FROM ? AND C1C2C3C4 IS NOT DISTINCT FROM ? "
+                               "AND A1A3B1 IS NOT DISTINCT FROM ? AND A2B2 IS NOT DISTINCT FROM ?)"),
                 {partName, ctx.localQuestionCount, ctx.localAreaName, on, on, on, QStringLiteral("地方"), partName,
                  ctx.localQuestionCount, ctx.localAreaName, on, on, on});
 }

@@ -8,6 +8,7 @@
 #include "exam_panels.h"
 #include "exam_screen.h"
 #include "fonts.h"
+#include "offline_label.h"
 #include "program_context.h"
 #include "services.h"
 #include "ui_helpers.h"
@@ -148,6 +149,9 @@ void TFormTest::FormShow()
     const BankInfo *bank = findBank(m_env.ctx.currentBankCode);
     if (bank && !m_flow) {
         m_flow = std::make_unique<ExamFlow>(m_env.ctx.db, *bank, m_random, *m_env.ctx.clock, this);
+        m_flow->session().setAnswerQueue(m_env.ctx.answers.get());
+        if (!m_offline)
+            m_offline = ui::offlineLabel(this, m_env.ctx.answers.get(), 8, 4);
         wireFlow();
     }
     applyMode();

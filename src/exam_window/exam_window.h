@@ -101,6 +101,7 @@ private:
     WindowEnv &m_env;
     QRandomGenerator m_random{QRandomGenerator::securelySeeded()};
     std::unique_ptr<ExamFlow> m_flow;
+    class QLabel *m_offline = nullptr;   // "离线" while the school's server is away
     // The flow's count-downs: fires when the next one is due.
     QTimer m_tick;
     std::array<int, 15> m_keyIds{};

@@ -7,6 +7,7 @@
 #include "function_panel.h"
 #include "keyboard_schemes.h"
 #include "media_files.h"
+#include "offline_label.h"
 #include "picture_panel.h"
 #include "program_context.h"
 #include "question_repository.h"
@@ -174,6 +175,9 @@ void TFormReView::startPractice(const PracticeQuery &query, const QString &modeT
     m_options = std::make_unique<PracticeOptions>(&ctx.settings, modeTag);
     m_run = std::make_unique<PracticeRun>(ctx.db, *m_questions, *ctx.clock, m_random);
     m_run->setMode(ctx.currentBankCode, modeTag, m_options.get(), &ctx.settings);
+    m_run->setAnswerQueue(ctx.answers.get());
+    if (!m_offline)
+        m_offline = ui::offlineLabel(this, ctx.answers.get(), 8, 4);
     connect(m_run.get(), &PracticeRun::changed, this, &TFormReView::render);
     connect(m_run.get(), &PracticeRun::message, this, [this](const QString &title, const QString &text) {
         m_env.dialogs.message(this, title, text, Dialogs::Icon::Information);

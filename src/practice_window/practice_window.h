@@ -85,6 +85,7 @@ private:
     std::unique_ptr<PracticeOptions> m_options;
     QRandomGenerator m_random{QRandomGenerator::securelySeeded()};
     std::unique_ptr<PracticeRun> m_run;
+    QLabel *m_offline = nullptr;   // "离线" while the school's server is away
     bool m_shown = false;
     bool m_lowScreen = false;
     int m_shownRecNo = -1;

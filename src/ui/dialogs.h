@@ -15,6 +15,8 @@ public:
     virtual void message(QWidget *parent, const QString &title, const QString &text, Icon icon);
     // True when the person pressed OK.
     virtual bool okCancel(QWidget *parent, const QString &title, const QString &text, Icon icon);
+    // A failure that may pass: true for "重试", false for "退出".
+    virtual bool retryOrQuit(QWidget *parent, const QString &title, const QString &text);
     // The typed text, or empty when cancelled. A masked box shows "*"; the buttons are
     // "确定"/"取消".
     virtual QString inputBox(QWidget *parent, const QString &caption, const QString &prompt, bool masked);

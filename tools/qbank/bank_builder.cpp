@@ -7,6 +7,7 @@
 #include "media_files.h"
 #include "schema.h"
 #include "scramble.h"
+#include "sql_dialect.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,17 +160,13 @@ bool build(const ContentSet &content, const QString &outPath, const QByteArray &
     return true;
 }
 
-bool update(const ContentSet &content, const QString &dbPath, const QByteArray &textKey, QString *error)
+namespace {
+bool replaceIn(Database &db, const ContentSet &content, const QByteArray &textKey, QString *error)
 {
-    if (refuseProblems(content, error))
-        return false;
-    Database db;
-    if (!db.open(dbPath, Edition::Standard)) {
-        *error = db.lastError();
-        return false;
-    }
     try {
         db.transaction([&] {
+            // Two updates of one server run one after the other.
+            sql_dialect::lockSchema(db);
             bank_update::replaceQuestions(db, topicFields(content), [&] {
                 writeQuestionTables(db, content, textKey);
                 bank_update::setBankVersion(db, content.version);
@@ -180,6 +177,31 @@ bool update(const ContentSet &content, const QString &dbPath, const QByteArray &
         return false;
     }
     return true;
+}
+} // namespace
+
+bool update(const ContentSet &content, const QString &dbPath, const QByteArray &textKey, QString *error)
+{
+    if (refuseProblems(content, error))
+        return false;
+    Database db;
+    if (!db.open(dbPath, Edition::Standard)) {
+        *error = db.lastError();
+        return false;
+    }
+    return replaceIn(db, content, textKey, error);
+}
+
+bool updateServer(const ContentSet &content, const QString &service, const QByteArray &textKey, QString *error)
+{
+    if (refuseProblems(content, error))
+        return false;
+    Database db;
+    if (!db.openServer(service, true)) {
+        *error = db.lastError();
+        return false;
+    }
+    return replaceIn(db, content, textKey, error);
 }
 
 bool exportContent(const QString &dbPath, const QByteArray &textKey, ContentSet *out, QString *error)

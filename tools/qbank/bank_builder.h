@@ -21,6 +21,10 @@ void writeQuestionTables(Database &db, const ContentSet &content, const QByteArr
 // questions that still exist; new questions get Exercise rows in every bank that has rows.
 bool update(const ContentSet &content, const QString &dbPath, const QByteArray &textKey, QString *error);
 
+// The same on a school's PostgreSQL server reached through the libpq service `service`; an
+// empty server database gets the tables first.
+bool updateServer(const ContentSet &content, const QString &service, const QByteArray &textKey, QString *error);
+
 // Reads a database back into sources.
 bool exportContent(const QString &dbPath, const QByteArray &textKey, ContentSet *out, QString *error);
 

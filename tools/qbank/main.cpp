@@ -31,6 +31,8 @@ int usage()
              "  qbank check CONTENT_DIR             report what in the sources would break the program\n"
              "  qbank export [DB] OUT_DIR           write a database back as sources, with its pictures\n"
              "  qbank update CONTENT_DIR [DB]       replace the questions of DB, keep the learner's records\n"
+             "  qbank update --server NAME CONTENT_DIR\n"
+             "                                      the same on the school's PostgreSQL server, libpq service NAME\n"
              "  qbank config TEMPLATE OUT.ini       write the settings template as a GBK Config.ini\n"
              "  qbank where                         print where the program keeps the learner's files\n"
              "DB left out: the learner's database, found as the program beside this qbank finds it.\n"
@@ -70,6 +72,27 @@ int main(int argc, char *argv[])
         out() << "database: " << QDir::toNativeSeparators(places.databasePath()) << '\n'
               << "settings: " << QDir::toNativeSeparators(places.settingsPath()) << '\n'
               << "shipped:  " << QDir::toNativeSeparators(places.shipped) << '\n';
+        return 0;
+    }
+    // A school's server, named by its libpq service: the questions go there.
+    QString server;
+    const qsizetype sv = args.indexOf(QStringLiteral("--server"));
+    if (sv >= 0) {
+        if (sv + 1 >= args.size() || args.first() != QLatin1String("update"))
+            return usage();
+        server = args.at(sv + 1);
+        args.remove(sv, 2);
+        if (args.size() != 2)
+            return usage();
+        ContentSet content;
+        if (!loadChecked(args.at(1), &content))
+            return 1;
+        QString error;
+        if (!bank_builder::updateServer(content, server, key, &error)) {
+            err() << error << '\n';
+            return 1;
+        }
+        out() << "updated server " << server << ": " << content.questions.size() << " questions\n";
         return 0;
     }
     QString pictureFolder;
