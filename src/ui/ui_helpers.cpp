@@ -1,5 +1,6 @@
 #include "ui_helpers.h"
 
+#include "contrast.h"
 #include "fonts.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ void centreWindow(QWidget *window, const QRect &area)
 void setWhiteBackground(QWidget *widget)
 {
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Window, backgroundColour(Qt::white));
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
 }
@@ -31,8 +32,8 @@ void setWhiteBackground(QWidget *widget)
 void setTextColor(QWidget *widget, const QColor &color)
 {
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
+    pal.setColor(QPalette::WindowText, textColour(color));
+    pal.setColor(QPalette::Text, textColour(color));
     widget->setPalette(pal);
 }
 

@@ -31,8 +31,10 @@ inline int centred(int outer, int inner) { return (outer - inner) / 2; }
 // Places a window's frame in the middle of an area.
 void centreWindow(QWidget *window, const QRect &area);
 
-// White window background, as every window of the program has.
+// White window background, as every window of the program has (the high-contrast look's
+// background in that look).
 void setWhiteBackground(QWidget *widget);
+// A control's text colour; in the high-contrast look the look's text colour instead.
 void setTextColor(QWidget *widget, const QColor &color);
 
 // Gives a control the accessible name a screen reader speaks (its caption, or what a
