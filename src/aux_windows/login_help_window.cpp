@@ -55,7 +55,7 @@ TFormLoginHelp::TFormLoginHelp(SettingsModel &settings)
     Image1 = new QLabel(GroupBox2);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(20, 16, 337, 237);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/ui/licence_classes.png")));
+    Image1->setPixmap(ui::designPicture(QStringLiteral(":/ui/licence_classes.png")));
 
     ButtonClose = new QPushButton(QStringLiteral("关闭"), this);
     ButtonClose->setObjectName(QStringLiteral("ButtonClose"));

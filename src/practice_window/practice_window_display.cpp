@@ -1,5 +1,7 @@
 // The practice window's drawing: header, question text, explanation, buttons, picture, fonts.
 #include "practice_window.h"
+
+#include "contrast.h"
 #include "answer_buttons.h"
 #include "fonts.h"
 #include "function_panel.h"
@@ -59,8 +61,13 @@ void TFormReView::render()
     const bool showRW = m_options->on(PracticeOption::ShowRW);
     p->imgResult->setVisible(showRW && run.result() != PracticeRun::Result::None);
     if (run.result() != PracticeRun::Result::None) {
-        const QString bitmap = run.result() == PracticeRun::Result::Right ? QStringLiteral("right.bmp") : QStringLiteral("wrong.bmp");
-        p->imgResult->setPixmap(QPixmap(media_files::buttonPicture(m_env.ctx.folder, bitmap)));
+        const bool right = run.result() == PracticeRun::Result::Right;
+        const QString bitmap = right ? QStringLiteral("right.bmp") : QStringLiteral("wrong.bmp");
+        if (ui::highContrast())
+            p->imgResult->setText(ui::resultMark(right));   // mark and word, never colour alone
+        else
+            p->imgResult->setPixmap(ui::sharpPicture(media_files::buttonPicture(m_env.ctx.folder, bitmap),
+                                                     media_files::buttonPicture(m_env.ctx.folder, ui::doubleSizeName(bitmap))));
         p->imgResult->setProperty("bitmap", bitmap);
         ui::setAccessibleName(p->imgResult, run.result() == PracticeRun::Result::Right ? QStringLiteral("答对") : QStringLiteral("答错"));
     }

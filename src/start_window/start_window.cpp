@@ -68,7 +68,7 @@ void TFormLogin::buildControls()
         ui::setAccessibleName(img[i], caption);
         img[i]->setCursor(Qt::PointingHandCursor);
         img[i]->setScaledContents(true);
-        img[i]->setPixmap(QPixmap(QStringLiteral(":/ui/bank_%1.png").arg(QLatin1String(allBanks().at(i).code))));
+        img[i]->setPixmap(ui::designPicture(QStringLiteral(":/ui/bank_%1.png").arg(QLatin1String(allBanks().at(i).code))));
         img[i]->installEventFilter(this);
 
         bankButton[i] = new QPushButton(caption, GroupBox1);
@@ -389,7 +389,11 @@ void TFormLogin::OpenSettings()
 
 QSize TFormLogin::screenSize() const
 {
-    return m_env.services.screen->size();
+    // The display's resolution in device pixels: where every window is drawn larger (the
+    // desktop's factor or "界面缩放"), the smaller size in window pixels is no small screen,
+    // and a switch to a lower resolution would only leave less room.
+    const ScreenInfo &screen = *m_env.services.screen;
+    return (QSizeF(screen.size()) * screen.devicePixelRatio()).toSize();
 }
 
 void TFormLogin::checkScreenResolution()

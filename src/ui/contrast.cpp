@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
 
 namespace ui {
 
 namespace {
 
 display_options::Contrast g_contrast = display_options::Contrast::Normal;
+QString g_sheetBefore;   // the application's style sheet without the look's part
 
 bool whiteOnBlack() { return g_contrast == display_options::Contrast::WhiteOnBlack; }
 
@@ -66,11 +68,19 @@ QString contrastStyleSheet()
 
 void installContrast(display_options::Contrast contrast)
 {
+    const bool wasOn = highContrast();
+    if (!wasOn)
+        g_sheetBefore = qApp->styleSheet();
     g_contrast = contrast;
-    if (contrast == display_options::Contrast::Normal)
+    if (contrast == display_options::Contrast::Normal) {
+        if (wasOn) {
+            QApplication::setPalette(QApplication::style()->standardPalette());
+            qApp->setStyleSheet(g_sheetBefore);
+        }
         return;
+    }
     QApplication::setPalette(contrastPalette());
-    qApp->setStyleSheet(qApp->styleSheet() + contrastStyleSheet());
+    qApp->setStyleSheet(g_sheetBefore + contrastStyleSheet());
 }
 
 display_options::Contrast contrast()
@@ -81,6 +91,11 @@ display_options::Contrast contrast()
 QColor textColour(const QColor &normal)
 {
     return highContrast() ? ink() : normal;
+}
+
+QString resultMark(bool right)
+{
+    return right ? QStringLiteral("√ 答对") : QStringLiteral("× 答错");
 }
 
 QColor backgroundColour(const QColor &normal)

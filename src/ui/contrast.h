@@ -3,6 +3,7 @@
 #include "display_options.h"
 
 #include <QColor>
+#include <QString>
 
 // The high-contrast look ("高对比度"), chosen once at start: black text on white or white text
 // on black for the whole program, thick focus outlines. Windows that colour a control ask
@@ -18,5 +19,8 @@ inline bool highContrast() { return contrast() != display_options::Contrast::Nor
 // The colours a control gets: its own in the normal look, the look's two colours otherwise.
 QColor textColour(const QColor &normal);
 QColor backgroundColour(const QColor &normal);
+
+// The result of an answer as a mark and a word: "√ 答对" or "× 答错".
+QString resultMark(bool right);
 
 } // namespace ui

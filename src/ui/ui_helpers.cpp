@@ -102,6 +102,35 @@ QLabel *ui::placedLabel(QWidget *parent, const char *objectName, const QString &
 
 namespace ui {
 
+QString doubleSizeName(const QString &name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const int slash = name.lastIndexOf(QLatin1Char('/'));
+    return dot > slash ? name.left(dot) + QStringLiteral("@2x") + name.mid(dot) : name + QStringLiteral("@2x");
+}
+
+QPixmap sharpPicture(const QString &path, const QString &doubleSizePath)
+{
+    QPixmap picture(path);
+    const qreal factor = qApp->devicePixelRatio();
+    if (factor <= 1.0 || picture.isNull() || doubleSizePath.isEmpty())
+        return picture;
+    QPixmap large(doubleSizePath);
+    if (large.isNull())
+        return picture;
+    // The size in device pixels the picture covers at this factor; 200 % takes the file as it is.
+    const QSize device = (QSizeF(picture.size()) * factor).toSize();
+    if (large.size() != device)
+        large = large.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    large.setDevicePixelRatio(factor);
+    return large;
+}
+
+QPixmap designPicture(const QString &resource)
+{
+    return sharpPicture(resource, doubleSizeName(resource));
+}
+
 QString pictureSuffix(const QByteArray &bytes)
 {
     QBuffer buffer;
