@@ -15,7 +15,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -35,33 +37,52 @@ QString describe(const QWidget *w)
     return name;
 }
 
-// Every shown control whose text needs more room than it has, or that reaches out of its
-// parent; one line each.
+// The pixels of a control's drawing that differ from its background.
+int inkPixels(QWidget *w)
+{
+    const QImage image = w->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixel(x, y) != background;
+    return ink;
+}
+
+// Every shown text control of a fixed design that draws less of its text at its place than with room to
+// spare, or that its parent cuts off: drawn once as placed and once enlarged by 40 pixels
+// each way, the ink must be the same. One line each.
 QStringList clippedText(QWidget *window)
 {
     QStringList clipped;
-    auto check = [&](QWidget *w, const QString &text, QSize need, bool wraps) {
-        if (!w->isVisibleTo(window) || text.trimmed().isEmpty())
-            return;
-        const QSize has = w->size();
-        const bool fits = wraps ? w->heightForWidth(has.width()) <= has.height()
-                                : need.width() <= has.width() && need.height() <= has.height();
+    auto check = [&](QWidget *w, const QString &text) {
+        if (!w->isVisibleTo(window) || text.trimmed().isEmpty() || w->visibleRegion().isEmpty())
+            return;   // hidden, empty, or wholly covered by another control
         const QWidget *parent = w->parentWidget();
-        const bool inside = w == window || !parent || parent->rect().contains(w->geometry());
-        if (!fits || !inside)
-            clipped << QStringLiteral("%1 \"%2\": needs %3×%4, has %5×%6%7")
+        if (parent && parent->layout() && parent->layout()->indexOf(w) >= 0)
+            return;   // placed by a layout, not by the fixed design
+        const QRect placed = w->geometry();
+        const int asPlaced = inkPixels(w);
+        // A wrapping text keeps its width, or it would break its lines elsewhere.
+        const auto *label = qobject_cast<QLabel *>(w);
+        w->resize(placed.size() + QSize(label && label->wordWrap() ? 0 : 40, 40));
+        const int withRoom = inkPixels(w);
+        w->setGeometry(placed);
+        const bool inside = !parent || parent->rect().contains(placed) || w->visibleRegion().boundingRect().size() == placed.size();
+        if (asPlaced < withRoom || !inside)
+            clipped << QStringLiteral("%1 \"%2\": %3 of %4 pixels drawn at %5×%6%7")
                            .arg(describe(w), text.left(20))
-                           .arg(need.width()).arg(need.height()).arg(has.width()).arg(has.height())
-                           .arg(inside ? QString() : QStringLiteral(", outside its parent"));
+                           .arg(asPlaced).arg(withRoom).arg(placed.width()).arg(placed.height())
+                           .arg(inside ? QString() : QStringLiteral(", cut by its parent"));
     };
     for (QLabel *l : window->findChildren<QLabel *>()) {
         if (!l->pixmap().isNull() || l->movie())
             continue;
-        check(l, l->text(), l->sizeHint(), l->wordWrap());
+        check(l, l->text());
     }
     for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
         if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b))
-            check(b, b->text(), b->sizeHint(), false);
+            check(b, b->text());
     }
     return clipped;
 }
@@ -80,6 +101,7 @@ private slots:
     void practiceResultByMarkAndWord_data();
     void practiceResultByMarkAndWord();
     void noResolutionSwitchWhenDrawnLarger();
+    void picturesAtTheFactor();
 };
 
 void TestDisplayWindows::initTestCase()
@@ -153,7 +175,7 @@ void TestDisplayWindows::nothingClipped()
     for (QWidget *w : windows) {
         QVERIFY(w->isVisible());
         if (auto *set = qobject_cast<TfrmSet *>(w)) {
-            // Every page of the settings.
+            // Every page of the settings (the keypad picture's labels are placed by design).
             for (int i = 0; i < set->pgcSet->count(); ++i) {
                 set->pgcSet->setCurrentIndex(i);
                 clipped << clippedText(set);
@@ -195,12 +217,15 @@ void TestDisplayWindows::highContrastLook()
     QCOMPARE(qApp->palette().color(QPalette::Button), background);
     QCOMPARE(qApp->palette().color(QPalette::ButtonText), text);
     // The focus outline: a focused button draws a frame three pixels thick in the text colour.
-    login->bankButton[0]->setFocus();
     QVERIFY(QTest::qWaitForWindowExposed(login));
-    const QImage face = login->bankButton[0]->grab().toImage();
+    QApplication::setActiveWindow(login);
+    login->bankButton[0]->setFocus();
+    QTRY_VERIFY(login->bankButton[0]->hasFocus());
+    const QImage face = login->bankButton[0]->grab().toImage();   // in device pixels
     const int y = face.height() / 2;
-    for (int x = 0; x < 3; ++x)
-        QCOMPARE(face.pixelColor(int(x * face.devicePixelRatio()), int(y * face.devicePixelRatio())), text);
+    for (int x = 0; x < int(3 * face.devicePixelRatio()); ++x)
+        QCOMPARE(QColor(face.pixel(x, y)), text);
+    QCOMPARE(QColor(face.pixel(int(4 * face.devicePixelRatio()) + 1, y)), background);
 }
 
 void TestDisplayWindows::practiceResultByMarkAndWord_data()
@@ -219,6 +244,7 @@ void TestDisplayWindows::practiceResultByMarkAndWord()
     ui::installContrast(display_options::Contrast(contrast));
     auto restore = qScopeGuard([] { ui::installContrast(display_options::Contrast::Normal); });
     ProgramRun run(personal);
+    run.folder.copyFolder(QStringLiteral(DRAVENKO_CONTENT_DIR "/pictures"), QStringLiteral("pictures"));
     QVERIFY(run.start());
     run.windows->login->show();
     run.windows->login->bankButton[0]->click();
@@ -263,6 +289,33 @@ void TestDisplayWindows::noResolutionSwitchWhenDrawnLarger()
     QVERIFY(run.dialogs.questions.isEmpty());
     QVERIFY(run.displayMode().changes.isEmpty());
     QCOMPARE(run.ctx->settings.read(keys::SWB), QString());
+}
+
+// Pictures are drawn from sources as large as the factor needs, not 1:1 pictures stretched.
+void TestDisplayWindows::picturesAtTheFactor()
+{
+    const qreal factor = qApp->devicePixelRatio();
+    QVERIFY(factor > 1);
+    auto device = [factor](QSize logical) { return (QSizeF(logical) * factor).toSize(); };
+    ProgramRun run(personal);
+    run.folder.copyFolder(QStringLiteral(DRAVENKO_CONTENT_DIR "/pictures"), QStringLiteral("pictures"));
+    QVERIFY(run.start());
+    run.windows->login->show();
+    const QPixmap bank = run.windows->login->img[0]->pixmap();
+    QCOMPARE(bank.devicePixelRatio(), factor);
+    QCOMPARE(bank.size(), device(QSize(105, 65)));
+
+    run.windows->login->bankButton[0]->click();
+    run.windows->main->btnShunXuLianXi->click();
+    TFormReView *practice = run.windows->review;
+    practice->tmrClickStartTimer();
+    PracticeRun *pr = practice->run();
+    for (int i = 1; i <= pr->count() && pr->question().type != question_types::Choice; ++i)
+        pr->moveTo(i);
+    QPushButton *a = practice->pnlGongNeng->answers->btn[0];
+    QVERIFY(a->isVisible());
+    const QPixmap face = a->icon().pixmap(QSize(57, 37), factor);
+    QCOMPARE(face.size(), device(QSize(57, 37)));
 }
 
 QTEST_MAIN(TestDisplayWindows)

@@ -64,7 +64,7 @@ TFormLoginHelp::TFormLoginHelp(SettingsModel &settings)
 
     CheckBoxNoShow = new QCheckBox(QStringLiteral("我知道了，不用再显示了。"), this);
     CheckBoxNoShow->setObjectName(QStringLiteral("CheckBoxNoShow"));
-    CheckBoxNoShow->setGeometry(16, 472, 169, 17);
+    CheckBoxNoShow->setGeometry(16, 471, 169, 19);   // the design's 17 cuts the text at 150 %
     connect(CheckBoxNoShow, &QCheckBox::clicked, this, &TFormLoginHelp::CheckBoxNoShowClick);
 }
 

@@ -3,6 +3,7 @@
 #include "answer_grid.h"
 #include "exam_panels.h"
 #include "fonts.h"
+#include "contrast.h"
 #include "ui_helpers.h"
 
 #include <QCheckBox>
@@ -65,9 +66,11 @@ NoticePage::NoticePage(QWidget *parent)
     ui::setWhiteBackground(this);
     auto *background = new QLabel(this);
     background->setObjectName(QStringLiteral("imgNotice"));
-    background->setPixmap(QPixmap(QStringLiteral(":/ui/notice_background.png")));
+    background->setPixmap(ui::designPicture(QStringLiteral(":/ui/notice_background.png")));
     background->setScaledContents(true);
     background->setGeometry(rect());
+    // Text over a light picture would not keep the high-contrast look's colours apart.
+    background->setVisible(!ui::highContrast());
     mmoKaoShiXuZhi = new QPlainTextEdit(this);
     mmoKaoShiXuZhi->setObjectName(QStringLiteral("mmoKaoShiXuZhi"));
     mmoKaoShiXuZhi->setReadOnly(true);
@@ -122,7 +125,7 @@ ExamScreen::ExamScreen(QWidget *parent)
     grp2 = group(this, "grp2", QStringLiteral("考生信息"));
     img1 = new QLabel(grp2);
     img1->setObjectName(QStringLiteral("img1"));
-    img1->setPixmap(QPixmap(QStringLiteral(":/ui/candidate_photo.png")));
+    img1->setPixmap(ui::designPicture(QStringLiteral(":/ui/candidate_photo.png")));
     img1->setScaledContents(true);
     img1->setGeometry(50, 25, 100, 125);
     const char *captionTexts[] = {"考生姓名：", "性    别：", "考试车型：", "申请原因："};

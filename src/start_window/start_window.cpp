@@ -133,7 +133,8 @@ void TFormLogin::buildControls()
 
     Label1 = new QLabel(QStringLiteral("题库依据公安部令第162号、第163号（2022年4月1日起施行）。"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(192, 317, 390, 12);
+    // 18 high about the same middle line as the design's 12: the glyphs of 12-pixel text need it.
+    Label1->setGeometry(192, 314, 390, 18);
     setTextColor(Label1, QColor(0, 128, 0));
 
     connect(btnLoginHelp, &QPushButton::clicked, this, &TFormLogin::btnLoginHelpClick);
