@@ -100,7 +100,7 @@ void TFormReView::renderContent()
     shown.replace(QLatin1Char('#'), QChar::ParagraphSeparator);
     mmoContent->setPlainText(shown);
     QTextCharFormat mark;
-    mark.setForeground(Qt::red);
+    mark.setForeground(ui::textColour(Qt::red));
     mark.setFontWeight(QFont::Bold);
     mark.setFontUnderline(true);
     for (int option : m_shownMarks) {

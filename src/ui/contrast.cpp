@@ -53,6 +53,12 @@ QString contrastStyleSheet()
                "QPushButton:pressed, QPushButton:checked, QToolButton:checked { color: %2; background: %1; }"
                "QPushButton:focus, QToolButton:focus { border: 3px solid %1; padding: 0px 2px; }"
                "QCheckBox:focus, QRadioButton:focus { border: 3px solid %1; }"
+               // A hollow box or ring when off, a filled one when on: told by shape, not shade.
+               "QCheckBox::indicator, QRadioButton::indicator { width: 10px; height: 10px; border: 2px solid %1;"
+               " background: %2; }"
+               "QRadioButton::indicator { border-radius: 7px; }"
+               "QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: %1; }"
+               "QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { border-style: dotted; }"
                "QLineEdit, QComboBox, QSpinBox, QTextEdit, QTextBrowser, QListView, QListWidget, QTableView"
                " { color: %1; background: %2; border: 1px solid %1; }"
                "QLineEdit:focus, QComboBox:focus, QSpinBox:focus, QTextEdit:focus, QTextBrowser:focus,"
