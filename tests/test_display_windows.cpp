@@ -12,6 +12,10 @@
 #include "login_help_window.h"
 #include "settings_keys.h"
 #include "window_fixture.h"
+#include "exam_fixture.h"
+#include "exam_paper.h"
+#include "exam_panels.h"
+#include "exam_screen.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -102,6 +106,8 @@ private slots:
     void practiceResultByMarkAndWord();
     void noResolutionSwitchWhenDrawnLarger();
     void picturesAtTheFactor();
+    void examResultByMark_data();
+    void examResultByMark();
 };
 
 void TestDisplayWindows::initTestCase()
@@ -316,6 +322,42 @@ void TestDisplayWindows::picturesAtTheFactor()
     QVERIFY(a->isVisible());
     const QPixmap face = a->icon().pixmap(QSize(57, 37), factor);
     QCOMPARE(face.size(), device(QSize(57, 37)));
+}
+
+void TestDisplayWindows::examResultByMark_data()
+{
+    practiceResultByMarkAndWord_data();
+}
+
+// After hand-in the review tells a right answer from a wrong one by a mark as well as by its
+// words in the high-contrast look, where both are drawn in one colour.
+void TestDisplayWindows::examResultByMark()
+{
+    QFETCH(int, contrast);
+    ui::installContrast(display_options::Contrast(contrast));
+    auto restore = qScopeGuard([] { ui::installContrast(display_options::Contrast::Normal); });
+    ExamRun run(examSettings(QStringLiteral("0")));
+    TFormTest *w = run.exam();
+    w->pnlTestNotice->btnEnter->click();
+    ExamSession &session = run.session();
+    // The first question (true/false) right, the second wrong.
+    for (bool right : {true, false}) {
+        const ExamItem &it = session.item(session.current());
+        const QString key = exam_paper::displayKey(it.key);
+        const int rightButton = key == QStringLiteral("√") ? 0 : key == QStringLiteral("×") ? 1 : key.at(0).unicode() - 'A';
+        w->pnlTestMain->answerButtons[right ? rightButton : (rightButton == 0 ? 1 : 0)]->click();
+        w->pnlTestMain->btnXiaTi->click();
+    }
+    w->pnlTestMain->btnJiaoJuan->click();
+    w->pnlKaoShiQueRen->btnSubmit->click();
+    QVERIFY(session.handedIn());
+    const bool high = display_options::Contrast(contrast) != display_options::Contrast::Normal;
+    QLabel *result = w->pnlTestMain->lblTestResult;
+    w->ShowQuestion(1);
+    QCOMPARE(result->text(), high ? QStringLiteral("√ 答题正确！") : QStringLiteral("答题正确！"));
+    w->ShowQuestion(2);
+    QVERIFY2(result->text().startsWith(high ? QStringLiteral("× 正确答案:") : QStringLiteral("正确答案:")), qPrintable(result->text()));
+    QVERIFY(result->sizeHint().width() <= result->width());
 }
 
 QTEST_MAIN(TestDisplayWindows)

@@ -10,6 +10,7 @@
 #include "fonts.h"
 #include "media_files.h"
 #include "program_context.h"
+#include "contrast.h"
 #include "ui_helpers.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -141,6 +142,10 @@ void TFormTest::ShowQuestion(int n)
         e->lblTestResult->setText(QStringLiteral("正确答案:") + exam_paper::displayKey(it.key));
         ui::setTextColor(e->lblTestResult, Qt::red);
     }
+    // The high-contrast look draws both in one colour: a mark tells them apart.
+    if (ui::highContrast() && !e->lblTestResult->text().isEmpty())
+        e->lblTestResult->setText((it.daTiJieGuo == QLatin1String("1") ? QStringLiteral("√ ") : QStringLiteral("× "))
+                                  + e->lblTestResult->text());
     const bool judge = it.testType == JudgeQuestion;
     const bool multi = it.testType == MultiQuestion;
     e->lblTipInfo->setText(judge ? QStringLiteral("判断题，请判断对错！")
