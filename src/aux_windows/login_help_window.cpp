@@ -1,5 +1,7 @@
 #include "login_help_window.h"
 
+#include "contrast.h"
+
 #include "fonts.h"
 #include "fitted_lines_label.h"
 #include "settings_model.h"
@@ -45,7 +47,7 @@ TFormLoginHelp::TFormLoginHelp(SettingsModel &settings)
         QStringLiteral("科目四:理论考试（软件中的科目四）。在计算机上进行考试"),
     }.join(QLatin1Char('\n')));
     QPalette black = Label3->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
+    black.setColor(QPalette::WindowText, ui::textColour(Qt::black));
     Label3->setPalette(black);
 
     GroupBox2 = new QGroupBox(QStringLiteral("驾照类型及对应代号-简略说明"), this);
