@@ -174,7 +174,7 @@ void TestAuxWindows::helpLayout_data()
     QTest::newRow("GroupBox2") << "GroupBox2" << "TFormLoginHelp" << QRect(16, 200, 376, 265) << "驾照类型及对应代号-简略说明";
     QTest::newRow("Image1") << "Image1" << "GroupBox2" << QRect(20, 16, 337, 237) << "";
     QTest::newRow("ButtonClose") << "ButtonClose" << "TFormLoginHelp" << QRect(311, 472, 75, 25) << "关闭";
-    QTest::newRow("CheckBoxNoShow") << "CheckBoxNoShow" << "TFormLoginHelp" << QRect(16, 472, 169, 17)
+    QTest::newRow("CheckBoxNoShow") << "CheckBoxNoShow" << "TFormLoginHelp" << QRect(16, 471, 169, 19)
                                     << "我知道了，不用再显示了。";
 }
 

@@ -143,7 +143,7 @@ void TestStartWindow::startWindowControls()
         {"ButtonEnter", QRect(632, 32, 75, 25), QStringLiteral("进入")},
         {"pnlHideSet", QRect(712, 312, 25, 20), QString()},
         {"pnlButtonText", QRect(16, 12, 585, 33), QString()},
-        {"Label1", QRect(181, 317, 390, 12), QStringLiteral("题库依据公安部令第162号、第163号（2022年4月1日起施行）。")},
+        {"Label1", QRect(181, 314, 390, 18), QStringLiteral("题库依据公安部令第162号、第163号（2022年4月1日起施行）。")},
     };
     for (const Control &c : controls) {
         QWidget *widget = login->findChild<QWidget *>(QLatin1String(c.name));

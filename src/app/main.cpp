@@ -1,23 +1,43 @@
 // The program entry: application title, look, translations, the windows, the message loop.
 #include "app_windows.h"
+#include "contrast.h"
 #include "dialogs.h"
+#include "display_options.h"
 #include "fonts.h"
 #include "program_context.h"
 #include "program_places.h"
+#include "scale_factor.h"
 #include "services.h"
 #include "start_window.h"
 #include "translations.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
+
+namespace {
+
+// The executable's folder while no application object can tell it yet.
+QString executableFolder(const char *argv0)
+{
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QFileInfo(self.isEmpty() ? QString::fromLocal8Bit(argv0) : self).absolutePath();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // The window size must be fixed before Qt opens the screen: the settings are read first.
+    const display_options::Options display =
+        scale_factor::prepareBeforeStart(ProgramPlaces::locate(executableFolder(argv[0])).settingsPath());
     QApplication app(argc, argv);
+    scale_factor::restoreEnvironment();
     QApplication::setApplicationName(QStringLiteral("欢迎使用Morlisset"));
     QGuiApplication::setDesktopFileName(QStringLiteral("dravenko"));
     installChineseTranslation();
     installLook();
+    ui::installContrast(display.contrast);
 
     Dialogs dialogs;
     // Shipped files are found from the executable's own place, wherever it was unpacked.

@@ -1,5 +1,6 @@
 #include "balloon.h"
 
+#include "contrast.h"
 #include "fitted_lines_label.h"
 #include "fonts.h"
 
@@ -20,7 +21,7 @@ BalloonWindow::BalloonWindow(Pointer pointer, QSize outerSize, const QString &te
     setFont(pixelFont("宋体", 12));
     // The controls fill their background from this, so they sit yellow on the balloon.
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::yellow);
+    pal.setColor(QPalette::Window, ui::backgroundColour(Qt::yellow));
     setPalette(pal);
 
     lbl1 = new FittedLinesLabel(text, this);
@@ -82,8 +83,8 @@ void BalloonWindow::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
     // Half a pixel in, so the 1-pixel border lies on the last pixels inside the mask.
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::yellow);
+    p.setPen(QPen(ui::textColour(Qt::black), 1));
+    p.setBrush(ui::backgroundColour(Qt::yellow));
     p.drawPath(outline(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_pointer));
 }
 

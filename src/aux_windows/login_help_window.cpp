@@ -1,6 +1,8 @@
 #include "login_help_window.h"
 #include "accessibility.h"
 
+#include "contrast.h"
+
 #include "fonts.h"
 #include "fitted_lines_label.h"
 #include "settings_model.h"
@@ -47,7 +49,7 @@ TFormLoginHelp::TFormLoginHelp(SettingsModel &settings)
         QStringLiteral("科目四:理论考试（软件中的科目四）。在计算机上进行考试"),
     }.join(QLatin1Char('\n')));
     QPalette black = Label3->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
+    black.setColor(QPalette::WindowText, ui::textColour(Qt::black));
     Label3->setPalette(black);
 
     GroupBox2 = new QGroupBox(QStringLiteral("驾照类型及对应代号-简略说明"), this);
@@ -57,7 +59,7 @@ TFormLoginHelp::TFormLoginHelp(SettingsModel &settings)
     Image1 = new QLabel(GroupBox2);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(20, 16, 337, 237);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/ui/licence_classes.png")));
+    Image1->setPixmap(ui::designPicture(QStringLiteral(":/ui/licence_classes.png")));
 
     ButtonClose = new QPushButton(QStringLiteral("关闭"), this);
     ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
@@ -66,7 +68,7 @@ TFormLoginHelp::TFormLoginHelp(SettingsModel &settings)
 
     CheckBoxNoShow = new QCheckBox(QStringLiteral("我知道了，不用再显示了。"), this);
     CheckBoxNoShow->setObjectName(QStringLiteral("CheckBoxNoShow"));
-    CheckBoxNoShow->setGeometry(16, 472, 169, 17);
+    CheckBoxNoShow->setGeometry(16, 471, 169, 19);   // the design's 17 cuts the text at 150 %
     connect(CheckBoxNoShow, &QCheckBox::clicked, this, &TFormLoginHelp::CheckBoxNoShowClick);
 }
 

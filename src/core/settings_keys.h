@@ -77,6 +77,11 @@ inline constexpr SettingKey SoftInfoUrl{"System", "SoftInfoUrl", "http://www.dra
 // The notice page shown in the main window's strip, and the title it must carry.
 inline constexpr SettingKey NoticeUrl{"System", "NoticeUrl", "http://www.dravenko.cn/notice.html"};
 inline constexpr SettingKey NoticeTitle{"System", "NoticeTitle", "Dravenko最新通知"};
+// "界面缩放": the size of every window in per cent (100–200); absent, the desktop's own factor.
+// Read before the application starts, so a change shows at the next start.
+inline constexpr SettingKey JieMianSuoFang{"System", "JieMianSuoFang"};
+// "高对比度": "0" off, "1" black text on white, "2" white text on black; applied at start.
+inline constexpr SettingKey GaoDuiBi = numberKey("System", "GaoDuiBi", "0");
 
 // [TitleFunc]
 inline constexpr SettingKey SoftTitle{"TitleFunc", "SoftTitle", "Dravenko"};

@@ -1,6 +1,7 @@
 #include "exam_panels.h"
 #include "accessibility.h"
 
+#include "contrast.h"
 #include "fonts.h"
 #include "ui_helpers.h"
 
@@ -19,7 +20,7 @@ void framed(QFrame *panel, const char *name, QSize size, const QColor &backgroun
     panel->setLineWidth(2);
     panel->setAutoFillBackground(true);
     QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::Window, ui::backgroundColour(background));
     panel->setPalette(pal);
     panel->resize(size);
     panel->hide();
@@ -37,8 +38,9 @@ void title(QWidget *panel, const QString &text)
     t->setAlignment(Qt::AlignCenter);
     t->setAutoFillBackground(true);
     QPalette pal = t->palette();
-    pal.setColor(QPalette::Window, QColor(0, 84, 166));
-    pal.setColor(QPalette::WindowText, Qt::white);
+    // The high-contrast look inverts the strip: the look's text colour behind its background colour.
+    pal.setColor(QPalette::Window, ui::highContrast() ? ui::textColour(Qt::black) : QColor(0, 84, 166));
+    pal.setColor(QPalette::WindowText, ui::highContrast() ? ui::backgroundColour(Qt::white) : QColor(Qt::white));
     t->setPalette(pal);
 }
 

@@ -5,6 +5,7 @@
 #include "answer_grid.h"
 #include "exam_panels.h"
 #include "fonts.h"
+#include "contrast.h"
 #include "ui_helpers.h"
 
 #include <QCheckBox>
@@ -68,9 +69,11 @@ NoticePage::NoticePage(QWidget *parent)
     auto *background = new QLabel(this);
     background->setObjectName(QStringLiteral("imgNotice"));
     ui::setAccessibleName(background, QStringLiteral("考试须知页"));
-    background->setPixmap(QPixmap(QStringLiteral(":/ui/notice_background.png")));
+    background->setPixmap(ui::designPicture(QStringLiteral(":/ui/notice_background.png")));
     background->setScaledContents(true);
     background->setGeometry(rect());
+    // Text over a light picture would not keep the high-contrast look's colours apart.
+    background->setVisible(!ui::highContrast());
     mmoKaoShiXuZhi = new QPlainTextEdit(this);
     mmoKaoShiXuZhi->setObjectName(QStringLiteral("mmoKaoShiXuZhi"));
     mmoKaoShiXuZhi->setReadOnly(true);
@@ -125,7 +128,7 @@ ExamScreen::ExamScreen(QWidget *parent)
     grp2 = group(this, "grp2", QStringLiteral("考生信息"));
     img1 = new QLabel(grp2);
     img1->setObjectName(QStringLiteral("img1"));
-    img1->setPixmap(QPixmap(QStringLiteral(":/ui/candidate_photo.png")));
+    img1->setPixmap(ui::designPicture(QStringLiteral(":/ui/candidate_photo.png")));
     ui::setAccessibleName(img1, QStringLiteral("考生照片"));
     img1->setScaledContents(true);
     img1->setGeometry(50, 25, 100, 125);

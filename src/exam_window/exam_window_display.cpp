@@ -10,6 +10,7 @@
 #include "fonts.h"
 #include "media_files.h"
 #include "program_context.h"
+#include "contrast.h"
 #include "ui_helpers.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -135,6 +136,10 @@ void TFormTest::ShowQuestion(int n)
         b->setEnabled(open);
     e->lblTestResult->setText(m_flow->answerResultText(n));
     ui::setTextColor(e->lblTestResult, it.daTiJieGuo == QLatin1String("1") ? QColor(Qt::darkGreen) : QColor(Qt::red));
+    // The high-contrast look draws both in one colour: a mark tells them apart.
+    if (ui::highContrast() && !e->lblTestResult->text().isEmpty())
+        e->lblTestResult->setText((it.daTiJieGuo == QLatin1String("1") ? QStringLiteral("√ ") : QStringLiteral("× "))
+                                  + e->lblTestResult->text());
     const bool judge = it.testType == JudgeQuestion;
     const bool multi = it.testType == MultiQuestion;
     e->lblTipInfo->setText(m_flow->typeTip());

@@ -1,6 +1,7 @@
 // The main window of a chosen bank: study modes, statistics, school branding, study pages.
 #include "main_window.h"
 
+#include "contrast.h"
 #include "fonts.h"
 #include "practice_sets.h"
 #include "program_context.h"
@@ -131,7 +132,7 @@ void TFormMain::buildControls()
     connect(btnZhiNengFuXi, &QPushButton::clicked, this, &TFormMain::btnZhiNengFuXiClick);
     btnMoNiKaoShi->setFont(pixelFont("宋体", 12, true));
     ui::setTextColor(btnMoNiKaoShi, Qt::red);
-    btnMoNiKaoShi->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    btnMoNiKaoShi->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(ui::textColour(Qt::red).name()));
 
     pnlLogo = new QWidget(pnlMainBoard);
     pnlLogo->setObjectName(QStringLiteral("pnlLogo"));
@@ -252,10 +253,15 @@ void TFormMain::setTabWidth(int width)
 {
     m_tabWidth = width;
     // The style's width is the whole drawn tab: no padding, margin or border adds to it.
+    // In the high-contrast look the chosen tab is drawn inverted, its border in the text colour.
+    const QString chosen = ui::highContrast() ? QStringLiteral("background: %1; color: %2;")
+                                                    .arg(ui::textColour(Qt::black).name(), ui::backgroundColour(Qt::white).name())
+                                              : QStringLiteral("background: white;");
     pgc1->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { width: %1px; height: 30px; padding: 0px; margin: 0px; border: 1px solid #b8c0c8; }"
-                       "QTabBar::tab:selected { background: white; }")
-            .arg(width - 2));
+        QStringLiteral("QTabBar::tab { width: %1px; height: 30px; padding: 0px; margin: 0px; border: 1px solid %2; }"
+                       "QTabBar::tab:selected { %3 }")
+            .arg(width - 2)
+            .arg(ui::textColour(QColor(0xb8, 0xc0, 0xc8)).name(), chosen));
 }
 
 void TFormMain::setPageVisible(int page, bool visible)

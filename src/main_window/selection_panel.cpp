@@ -1,5 +1,6 @@
 #include "selection_panel.h"
 
+#include "contrast.h"
 #include "fonts.h"
 #include "ui_helpers.h"
 
@@ -21,10 +22,19 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-        painter->fillRect(option.rect, ticked ? QColor(0, 169, 218) : QColor(Qt::white));
-        painter->setPen(Qt::black);
+        QString text = index.data(Qt::DisplayRole).toString();
+        if (ui::highContrast()) {
+            // Inverted and marked: the tick is not told by a colour alone.
+            painter->fillRect(option.rect, ticked ? ui::textColour(Qt::black) : ui::backgroundColour(Qt::white));
+            painter->setPen(ticked ? ui::backgroundColour(Qt::white) : ui::textColour(Qt::black));
+            if (ticked)
+                text = QStringLiteral("√ ") + text;
+        } else {
+            painter->fillRect(option.rect, ticked ? QColor(0, 169, 218) : QColor(Qt::white));
+            painter->setPen(Qt::black);
+        }
         painter->setFont(option.font);
-        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
+        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop, text);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override

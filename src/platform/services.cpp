@@ -24,6 +24,12 @@ QRect ScreenInfo::availableGeometry() const
     return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
 }
 
+double ScreenInfo::devicePixelRatio() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
 bool AutostartService::set(bool enabled, const QString &executablePath)
 {
     return autostart::set(enabled, executablePath);

@@ -20,6 +20,8 @@ public:
     virtual QSize size() const;
     // The area windows may use (without panels); the whole screen when unknown.
     virtual QRect availableGeometry() const;
+    // Device pixels per pixel of the windows (1.5 when everything is drawn at 150 %).
+    virtual double devicePixelRatio() const;
 };
 
 class AutostartService

@@ -113,6 +113,7 @@ QPixmap AnswerButtons::picture(const QString &name)
 {
     auto it = m_cache.constFind(name);
     if (it == m_cache.constEnd())
-        it = m_cache.insert(name, QPixmap(media_files::buttonPicture(m_folder, name)));
+        it = m_cache.insert(name, ui::sharpPicture(media_files::buttonPicture(m_folder, name),
+                                                   media_files::buttonPicture(m_folder, ui::doubleSizeName(name))));
     return *it;
 }

@@ -1,5 +1,6 @@
 #include "function_panel.h"
 
+#include "contrast.h"
 #include "answer_buttons.h"
 #include "ui_helpers.h"
 
@@ -70,6 +71,13 @@ PracticeFunctionPanel::PracticeFunctionPanel(QWidget *parent, const QString &pro
     imgResult = new QLabel(this);
     imgResult->setObjectName(QStringLiteral("imgResult"));
     imgResult->setGeometry(72, 58, 40, 30);
+    if (ui::highContrast()) {
+        // The result as a mark and a word in place of the coloured picture: room up to "参考答案".
+        imgResult->setGeometry(70, 58, 56, 30);
+        QFont mark = imgResult->font();
+        mark.setBold(true);
+        imgResult->setFont(mark);
+    }
     lblCanKao = new QLabel(QStringLiteral("参考答案: "), this);
     lblCanKao->setObjectName(QStringLiteral("lblCanKao"));
     lblCanKao->move(128, 66);

@@ -1,5 +1,7 @@
 // The practice window's drawing: header, question text, explanation, buttons, picture, fonts.
 #include "practice_window.h"
+
+#include "contrast.h"
 #include "answer_buttons.h"
 #include "fonts.h"
 #include "function_panel.h"
@@ -61,8 +63,13 @@ void TFormReView::render()
     const bool showRW = m_options->on(PracticeOption::ShowRW);
     p->imgResult->setVisible(showRW && run.result() != PracticeRun::Result::None);
     if (run.result() != PracticeRun::Result::None) {
-        const QString bitmap = run.result() == PracticeRun::Result::Right ? QStringLiteral("right.bmp") : QStringLiteral("wrong.bmp");
-        p->imgResult->setPixmap(QPixmap(media_files::buttonPicture(m_env.ctx.folder, bitmap)));
+        const bool right = run.result() == PracticeRun::Result::Right;
+        const QString bitmap = right ? QStringLiteral("right.bmp") : QStringLiteral("wrong.bmp");
+        if (ui::highContrast())
+            p->imgResult->setText(ui::resultMark(right));   // mark and word, never colour alone
+        else
+            p->imgResult->setPixmap(ui::sharpPicture(media_files::buttonPicture(m_env.ctx.folder, bitmap),
+                                                     media_files::buttonPicture(m_env.ctx.folder, ui::doubleSizeName(bitmap))));
         p->imgResult->setProperty("bitmap", bitmap);
         const bool keyShown = m_options->on(PracticeOption::ShowKey);
         ui::tellName(p->imgResult, told_text::practiceResultText(run.result() == PracticeRun::Result::Right, keyShown ? q.key : QString()));
@@ -96,7 +103,7 @@ void TFormReView::renderContent()
     shown.replace(QLatin1Char('#'), QChar::ParagraphSeparator);
     mmoContent->setPlainText(shown);
     QTextCharFormat mark;
-    mark.setForeground(Qt::red);
+    mark.setForeground(ui::textColour(Qt::red));
     mark.setFontWeight(QFont::Bold);
     mark.setFontUnderline(true);
     for (int option : m_shownMarks) {

@@ -36,7 +36,7 @@ KeySchemePage::KeySchemePage(WindowEnv &env, QWidget *parent)
     imgKeyBoard->setObjectName(QStringLiteral("imgKeyBoard"));
     imgKeyBoard->setFixedSize(220, 270);
     imgKeyBoard->setScaledContents(true);
-    imgKeyBoard->setPixmap(QPixmap(QStringLiteral(":/ui/keypad.png")));
+    imgKeyBoard->setPixmap(ui::designPicture(QStringLiteral(":/ui/keypad.png")));
     const char *names[16] = {"lblKeyChu", "lblKeyCheng", "lblKeyJian", "lblKey7", "lblKey8", "lblKey9", "lblKeyJia", "lblKey4",
                              "lblKey5", "lblKey6", "lblKey1", "lblKey2", "lblKey3", "lblKey0", "lblKeyDot", "lblKeyEnter"};
     for (int i = 0; i < 16; ++i) {

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 
 #include "base_settings_page.h"
+#include "display_page.h"
 #include "key_scheme_page.h"
 #include "program_context.h"
 #include "title_func_page.h"
@@ -41,6 +42,8 @@ TfrmSet::TfrmSet(WindowEnv &env)
     pgcSet->addTab(tsSystemSet, QStringLiteral("基本设置"));
     pgcSet->addTab(tsTitleFunc, QStringLiteral("功能-标题设置"));
     pgcSet->addTab(tsShortKeySet, QStringLiteral("键盘设置"));
+    tsDisplay = new DisplayPage(env);
+    pgcSet->addTab(tsDisplay, QStringLiteral("显示"));
     connect(pgcSet, &QTabWidget::currentChanged, this, [this](int index) {
         if (pgcSet->widget(index) == tsSystemSet)
             LoadSettingsForMode(QStringLiteral("ChuShiHua"));

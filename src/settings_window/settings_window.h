@@ -6,6 +6,7 @@
 #include <array>
 
 class BaseSettingsPage;
+class DisplayPage;
 class KeySchemePage;
 class QTabWidget;
 class TitleFuncPage;
@@ -32,6 +33,7 @@ public:
     BaseSettingsPage *tsSystemSet = nullptr;
     TitleFuncPage *tsTitleFunc = nullptr;
     KeySchemePage *tsShortKeySet = nullptr;
+    DisplayPage *tsDisplay = nullptr;   // "显示"
 
     // Loads every control from the settings (at creation and whenever the base tab shows).
     void LoadSettingsForMode(const QString &how, const QString &mode = QString());

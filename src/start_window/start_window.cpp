@@ -68,7 +68,7 @@ void TFormLogin::buildControls()
         ui::setAccessibleName(img[i], caption);
         img[i]->setCursor(Qt::PointingHandCursor);
         img[i]->setScaledContents(true);
-        img[i]->setPixmap(QPixmap(QStringLiteral(":/ui/bank_%1.png").arg(QLatin1String(allBanks().at(i).code))));
+        img[i]->setPixmap(ui::designPicture(QStringLiteral(":/ui/bank_%1.png").arg(QLatin1String(allBanks().at(i).code))));
         img[i]->installEventFilter(this);
 
         bankButton[i] = new QPushButton(caption, GroupBox1);
@@ -135,7 +135,8 @@ void TFormLogin::buildControls()
 
     Label1 = new QLabel(QStringLiteral("题库依据公安部令第162号、第163号（2022年4月1日起施行）。"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(192, 317, 390, 12);
+    // 18 high about the same middle line as the design's 12: the glyphs of 12-pixel text need it.
+    Label1->setGeometry(192, 314, 390, 18);
     setTextColor(Label1, QColor(0, 128, 0));
 
     connect(btnLoginHelp, &QPushButton::clicked, this, &TFormLogin::btnLoginHelpClick);
@@ -391,7 +392,11 @@ void TFormLogin::OpenSettings()
 
 QSize TFormLogin::screenSize() const
 {
-    return m_env.services.screen->size();
+    // The display's resolution in device pixels: where every window is drawn larger (the
+    // desktop's factor or "界面缩放"), the smaller size in window pixels is no small screen,
+    // and a switch to a lower resolution would only leave less room.
+    const ScreenInfo &screen = *m_env.services.screen;
+    return (QSizeF(screen.size()) * screen.devicePixelRatio()).toSize();
 }
 
 void TFormLogin::checkScreenResolution()

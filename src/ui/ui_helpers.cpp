@@ -1,5 +1,6 @@
 #include "ui_helpers.h"
 
+#include "contrast.h"
 #include "fonts.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ void centreWindow(QWidget *window, const QRect &area)
 void setWhiteBackground(QWidget *widget)
 {
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Window, backgroundColour(Qt::white));
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
 }
@@ -31,8 +32,8 @@ void setWhiteBackground(QWidget *widget)
 void setTextColor(QWidget *widget, const QColor &color)
 {
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
+    pal.setColor(QPalette::WindowText, textColour(color));
+    pal.setColor(QPalette::Text, textColour(color));
     widget->setPalette(pal);
 }
 
@@ -100,6 +101,35 @@ QLabel *ui::placedLabel(QWidget *parent, const char *objectName, const QString &
 }
 
 namespace ui {
+
+QString doubleSizeName(const QString &name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const int slash = name.lastIndexOf(QLatin1Char('/'));
+    return dot > slash ? name.left(dot) + QStringLiteral("@2x") + name.mid(dot) : name + QStringLiteral("@2x");
+}
+
+QPixmap sharpPicture(const QString &path, const QString &doubleSizePath)
+{
+    QPixmap picture(path);
+    const qreal factor = qApp->devicePixelRatio();
+    if (factor <= 1.0 || picture.isNull() || doubleSizePath.isEmpty())
+        return picture;
+    QPixmap large(doubleSizePath);
+    if (large.isNull())
+        return picture;
+    // The size in device pixels the picture covers at this factor; 200 % takes the file as it is.
+    const QSize device = (QSizeF(picture.size()) * factor).toSize();
+    if (large.size() != device)
+        large = large.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    large.setDevicePixelRatio(factor);
+    return large;
+}
+
+QPixmap designPicture(const QString &resource)
+{
+    return sharpPicture(resource, doubleSizeName(resource));
+}
 
 QString pictureSuffix(const QByteArray &bytes)
 {

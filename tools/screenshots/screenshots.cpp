@@ -1,7 +1,9 @@
 // Renders the windows in typical states into PNG files, so that a developer can look at them:
-//   screenshots PROGRAM_FOLDER OUT_DIR
-// The program folder is copied first; the learner's own files are never touched.
+//   screenshots [--scale 1.5|2] [--contrast black-on-white|white-on-black] PROGRAM_FOLDER OUT_DIR
+// --scale draws every window at that factor (as "界面缩放" does), --contrast in the high-contrast
+// look. The program folder is copied first; the learner's own files are never touched.
 #include "app_windows.h"
+#include "contrast.h"
 #include "dialogs.h"
 #include "exam_panels.h"
 #include "exam_screen.h"
@@ -15,6 +17,7 @@
 #include "practice_window.h"
 #include "program_context.h"
 #include "selection_panel.h"
+#include "scale_factor.h"
 #include "services.h"
 #include "settings_window.h"
 
@@ -95,14 +98,39 @@ int q_wrongOption(const QString &key)
 
 int main(int argc, char *argv[])
 {
+    // The options come before the folders; the factor must be set before the application.
+    double factor = 0;
+    display_options::Contrast contrast = display_options::Contrast::Normal;
+    QStringList folders;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--scale" && i + 1 < argc) {
+            factor = QByteArray(argv[++i]).toDouble();
+            if (factor < 1 || factor > 3)
+                return 2;
+        } else if (arg == "--contrast" && i + 1 < argc) {
+            const QByteArray look(argv[++i]);
+            if (look == "black-on-white")
+                contrast = display_options::Contrast::BlackOnWhite;
+            else if (look == "white-on-black")
+                contrast = display_options::Contrast::WhiteOnBlack;
+            else
+                return 2;
+        } else {
+            folders << QString::fromLocal8Bit(arg);
+        }
+    }
+    if (folders.size() != 2)
+        return 2;
+    scale_factor::applyBeforeStart(factor);
     QApplication app(argc, argv);
+    scale_factor::restoreEnvironment();
     QStandardPaths::setTestModeEnabled(true);
     installChineseTranslation();
     installLook();
-    if (argc < 3)
-        return 2;
-    const QString source = QString::fromLocal8Bit(argv[1]);
-    const QString out = QString::fromLocal8Bit(argv[2]);
+    ui::installContrast(contrast);
+    const QString source = folders[0];
+    const QString out = folders[1];
     QDir().mkpath(out);
 
     {
@@ -129,8 +157,9 @@ int main(int argc, char *argv[])
         snap(main, out + QStringLiteral("/main_km2.png"));
         TfrmSet *set = run.windows->set;
         set->show();
-        const char *tabs[] = {"settings_personal_base.png", "settings_personal_title.png", "settings_personal_keys.png"};
-        for (int i = 0; i < 3; ++i) {
+        const char *tabs[] = {"settings_personal_base.png", "settings_personal_title.png", "settings_personal_keys.png",
+                              "settings_display.png"};
+        for (int i = 0; i < 4; ++i) {
             set->pgcSet->setCurrentIndex(i);
             snap(set, out + QLatin1Char('/') + QLatin1String(tabs[i]));
         }

@@ -91,25 +91,29 @@ EOF
   } > "$4"
 }
 
+# Each bitmap also at double size ("name@2x.bmp"), for windows drawn at 150 % or 200 %.
+bitmap() { # in.svg name width height
+  render "$1" "$TMP/$2.png" "$3" "$4"
+  to_bmp "$TMP/$2.png" "$PICS/$2.bmp"
+  render "$1" "$TMP/$2@2x.png" $(($3*2)) $(($4*2))
+  to_bmp "$TMP/$2@2x.png" "$PICS/$2@2x.bmp"
+}
 for L in A B C D; do
   l=$(echo "$L" | tr 'ABCD' 'abcd')
   for s in 1 2; do
     letter_button "$L" $((s-1)) "$TMP/$l$s.svg"
-    render "$TMP/$l$s.svg" "$TMP/$l$s.png" 57 37
-    to_bmp "$TMP/$l$s.png" "$PICS/$l$s.bmp"
+    bitmap "$TMP/$l$s.svg" "$l$s" 57 37
   done
 done
 for s in 1 2; do
   word_button tick 正确 $((s-1)) "$TMP/ZQ$s.svg"
   word_button cross 错误 $((s-1)) "$TMP/CW$s.svg"
   for n in ZQ CW; do
-    render "$TMP/$n$s.svg" "$TMP/$n$s.png" 81 37
-    to_bmp "$TMP/$n$s.png" "$PICS/$n$s.bmp"
+    bitmap "$TMP/$n$s.svg" "$n$s" 81 37
   done
 done
 for n in right wrong; do
-  render "$HERE/$n.svg" "$TMP/$n.png" 37 37
-  to_bmp "$TMP/$n.png" "$PICS/$n.bmp"
+  bitmap "$HERE/$n.svg" "$n" 37 37
 done
 
 ###########################################################################
@@ -141,16 +145,21 @@ say "正确答案是错误" "$SOUND/错误.wav"
 ###########################################################################
 # 3. Window design pictures (ui/) and the default driving-school picture
 ###########################################################################
+# each at its design size and at double size ("name@2x.png")
+design() { # name width height
+  render "$HERE/$1.svg" "$UI/$1.png" "$2" "$3"
+  render "$HERE/$1.svg" "$UI/$1@2x.png" $(($2*2)) $(($3*2))
+}
 for b in C1C2C3C4 A1A3B1 A2B2 DEF HF WM; do
-  render "$HERE/bank_$b.svg" "$UI/bank_$b.png" 105 65
+  design "bank_$b" 105 65
 done
-render "$HERE/licence_classes.svg"   "$UI/licence_classes.png"   337 237
-render "$HERE/keypad.svg"            "$UI/keypad.png"            220 300
-render "$HERE/candidate_photo.svg"   "$UI/candidate_photo.png"   100 125
-render "$HERE/notice_background.svg" "$UI/notice_background.png" 990 694
+design licence_classes   337 237
+design keypad            220 300
+design candidate_photo   100 125
+design notice_background 990 694
 # strip the time stamps ImageMagick would write, so reruns give the same bytes
-for f in "$UI"/bank_*.png "$UI"/licence_classes.png "$UI"/keypad.png \
-         "$UI"/candidate_photo.png "$UI"/notice_background.png; do
+for f in "$UI"/bank_*.png "$UI"/licence_classes*.png "$UI"/keypad*.png \
+         "$UI"/candidate_photo*.png "$UI"/notice_background*.png; do
   "$CONVERT" "$f" -strip "$f"
 done
 
