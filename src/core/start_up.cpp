@@ -27,7 +27,7 @@ bool openDatabase(ProgramContext &ctx, QString *error)
     ctx.latestVersion.clear();
     ctx.currentBankCode.clear();
     // An absent or unknown area is stored as empty text, never NULL.
-    ctx.localAreaName = ProvinceName(ctx.settings.read(keys::Area), QStringLiteral(""));
+    ctx.localAreaName = ProvinceName(ctx.settings.text(keys::Area), QStringLiteral(""));
     if (ctx.localAreaName.isNull())
         ctx.localAreaName = QStringLiteral("");
     ctx.edition = editionOf(ctx.folder);

@@ -341,10 +341,10 @@ void TFormTest::btnSubmitClick()
     for (QPushButton *b : s->answerButtons)
         b->setEnabled(false);
     s->btnJiaoJuan->setEnabled(false);
-    s->btnReTest->setVisible(m_env.ctx.settings.read(keys::XianShiChongKao) != QLatin1String("0"));
+    s->btnReTest->setVisible(m_env.ctx.settings.flag(keys::XianShiChongKao));
     s->btnTuiChu->show();
     emit handedIn();
-    const bool personal = m_env.ctx.settings.read(keys::Mode) == QLatin1String("GeRen");
+    const bool personal = m_env.ctx.settings.isPersonalMode();
     const QString name = personal ? m_env.ctx.settings.text(keys::GeRenXingMing) : QStringLiteral("学员");
     pnlXinXiTiShi->lblXueYuanMing->setText(name + QLatin1Char(':'));
     pnlXinXiTiShi->mmoKaoShiJieGuoTiShi->setPlainText(

@@ -232,7 +232,7 @@ void TFormReView::showEvent(QShowEvent *event)
     m_shown = true;
     FormShow();
     // Activation: maximised as this mode last was, else centred.
-    if (m_env.ctx.settings.readSetting(section(), QLatin1String(keys::practice::MaxWindow)) == QLatin1String("1"))
+    if (m_env.ctx.settings.flagOn(keys::named(section(), QLatin1String(keys::practice::MaxWindow))))
         QMetaObject::invokeMethod(this, [this] { showMaximized(); }, Qt::QueuedConnection);
     else
         ui::centreWindow(this, m_env.services.screen->availableGeometry());
@@ -255,9 +255,9 @@ void TFormReView::FormShow()
     explain.setPointSize(m_options->explanationFontSize());
     mmoExplain->setFont(explain);
     SettingsModel &settings = m_env.ctx.settings;
-    if (settings.read(keys::QingKongXueXiJiLu) == QLatin1String("1"))
+    if (settings.flag(keys::QingKongXueXiJiLu))
         ui::runAction(this, m_env.dialogs, [&] { m_run->clearRecords(); });
-    if (settings.read(keys::SuoDingSheZhi) == QLatin1String("1"))
+    if (settings.flag(keys::SuoDingSheZhi))
         pnlGongNeng->GroupBox2->hide();
     pnlGongNeng->Button2->setFocus();
     render();
@@ -271,7 +271,7 @@ void TFormReView::tmrClickStartTimer()
 
 void TFormReView::Button5Click()
 {
-    const bool cleared = m_env.ctx.settings.read(keys::QingKongXueXiJiLu) == QLatin1String("1");
+    const bool cleared = m_env.ctx.settings.flag(keys::QingKongXueXiJiLu);
     ui::runAction(this, m_env.dialogs, [&] { m_run->start(m_query, cleared); });
     if (m_run->clockRunning())
         Timer1.start();
@@ -297,7 +297,7 @@ bool TFormReView::keyReleased(QObject *receiver, QKeyEvent *event)
     if (!w || w->window() != this || event->isAutoRepeat() || !m_run)
         return false;
     const bool choice = pnlGongNeng->answers->btn[0]->isVisible();   // KeyMode "XZ", else "PD"
-    const QString scheme = m_env.ctx.settings.read(keys::FangAn);
+    const QString scheme = QString::number(m_env.ctx.settings.number(keys::FangAn));
     const int code = key_codes::virtualKeyFromQt(event->key(), event->modifiers());
     const auto buttons = keyboard_schemes::DispatchPracticeKey(scheme, code, choice, m_env.ctx.settings);
     if (buttons.isEmpty())
@@ -367,5 +367,5 @@ void TFormReView::changeEvent(QEvent *event)
     const bool was = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMaximized;
     const bool now = windowState() & Qt::WindowMaximized;
     if (was != now)
-        m_env.ctx.settings.writeSetting(section(), QLatin1String(keys::practice::MaxWindow), now ? QStringLiteral("1") : QStringLiteral("0"));
+        m_env.ctx.settings.write(keys::named(section(), QLatin1String(keys::practice::MaxWindow)), now ? QStringLiteral("1") : QStringLiteral("0"));
 }
