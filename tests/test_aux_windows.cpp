@@ -335,7 +335,7 @@ void TestAuxWindows::helpButtons()
     QTest::mouseClick(button, Qt::LeftButton);
 
     QVERIFY(!help->isVisible());
-    QCOMPARE(m_ctx->settings.read(keys::Help), expected);
+    QCOMPARE(storedText(m_ctx->settings, keys::Help), expected);
     QVERIFY(m_dialogs.shown.isEmpty());
 }
 
@@ -398,7 +398,7 @@ void TestAuxWindows::tipClicks()
 
     const QByteArray keyName = key.toLatin1();
     const SettingKey settingKey{"System", keyName.constData()};
-    QCOMPARE(m_ctx->settings.read(settingKey), QStringLiteral("0"));
+    QCOMPARE(storedText(m_ctx->settings, settingKey), QStringLiteral("0"));
 
     QWidget *balloon = tipWindow(window);
     QTimer *own = m_windows->login->*ownTimer;
@@ -422,7 +422,7 @@ void TestAuxWindows::tipClicks()
     QVERIFY(!own->isActive());
     QVERIFY(other->isActive()); // each tip answers only for its own timer
     QVERIFY(!balloon->isVisible());
-    QCOMPARE(m_ctx->settings.read(settingKey), expected);
+    QCOMPARE(storedText(m_ctx->settings, settingKey), expected);
     other->stop();
     // With its timer stopped, the start window does not bring the tip back.
     QTest::qWait(50);

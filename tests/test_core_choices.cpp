@@ -361,22 +361,22 @@ void TestCoreChoices::chapterResumeRule()
     const QString section = QLatin1String(keys::practice::ZhangJiePage);
     const QString process = keys::practice::processKey(QStringLiteral("C1C2C3C4"));
     practice_sets::startChapters(s, QStringLiteral("C1C2C3C4"), {chapters.at(0)}, false);
-    QCOMPARE(s.readSetting(section, QLatin1String(keys::practice::ZhangJie)), chapters.at(0).part);
-    QCOMPARE(s.readSetting(section, process), QStringLiteral("1"));
+    QCOMPARE(storedText(s, section, QLatin1String(keys::practice::ZhangJie)), chapters.at(0).part);
+    QCOMPARE(storedText(s, section, process), QStringLiteral("1"));
     // The same chapter in order resumes; another one, or random order, starts at 1.
-    s.writeSetting(section, process, QStringLiteral("3"));
+    storeText(s, section, process, QStringLiteral("3"));
     practice_sets::startChapters(s, QStringLiteral("C1C2C3C4"), {chapters.at(0)}, false);
-    QCOMPARE(s.readSetting(section, process), QStringLiteral("3"));
+    QCOMPARE(storedText(s, section, process), QStringLiteral("3"));
     practice_sets::startChapters(s, QStringLiteral("C1C2C3C4"), {chapters.at(0)}, true);
-    QCOMPARE(s.readSetting(section, process), QStringLiteral("1"));
-    s.writeSetting(section, process, QStringLiteral("3"));
+    QCOMPARE(storedText(s, section, process), QStringLiteral("1"));
+    storeText(s, section, process, QStringLiteral("3"));
     practice_sets::startChapters(s, QStringLiteral("C1C2C3C4"), {chapters.at(1)}, false);
-    QCOMPARE(s.readSetting(section, process), QStringLiteral("1"));
+    QCOMPARE(storedText(s, section, process), QStringLiteral("1"));
     // Topics always start at 1.
     const QString topicSection = QLatin1String(keys::practice::ZhuanXiangPage);
-    s.writeSetting(topicSection, process, QStringLiteral("5"));
+    storeText(s, topicSection, process, QStringLiteral("5"));
     practice_sets::startTopics(run.ctx->db, s, QStringLiteral("C1C2C3C4"), {}, false);
-    QCOMPARE(s.readSetting(topicSection, process), QStringLiteral("1"));
+    QCOMPARE(storedText(s, topicSection, process), QStringLiteral("1"));
 }
 
 // ---- settings forms ----
@@ -471,15 +471,15 @@ void TestCoreChoices::savedTitleFuncReadsBack()
     v.studyTabs = {false, true, true};
     v.km4Title = QStringLiteral("科目四");
     QVERIFY(settings_forms::saveTitleFunc(model, v));
-    QCOMPARE(model.read(keys::SoftTitle), v.softTitle);
-    QCOMPARE(model.read(keys::ShunXuBtn), QStringLiteral("0"));
-    QCOMPARE(model.read(keys::MoNiBtn), QStringLiteral("1"));
-    QCOMPARE(model.read(keys::TestMode), QStringLiteral("0"));
-    QCOMPARE(model.read(keys::ShowJiaXiaoInfo), QStringLiteral("1"));
-    QCOMPARE(model.read(keys::Area), QStringLiteral("28"));
-    QCOMPARE(model.read(keys::OldArea), QStringLiteral("11"));
-    QCOMPARE(model.read(keys::ChkKM2), QStringLiteral("0"));
-    QCOMPARE(model.read(keys::KM4Title), QString()); // the default title is not stored
+    QCOMPARE(storedText(model, keys::SoftTitle), v.softTitle);
+    QCOMPARE(storedText(model, keys::ShunXuBtn), QStringLiteral("0"));
+    QCOMPARE(storedText(model, keys::MoNiBtn), QStringLiteral("1"));
+    QCOMPARE(storedText(model, keys::TestMode), QStringLiteral("0"));
+    QCOMPARE(storedText(model, keys::ShowJiaXiaoInfo), QStringLiteral("1"));
+    QCOMPARE(storedText(model, keys::Area), QStringLiteral("28"));
+    QCOMPARE(storedText(model, keys::OldArea), QStringLiteral("11"));
+    QCOMPARE(storedText(model, keys::ChkKM2), QStringLiteral("0"));
+    QCOMPARE(storedText(model, keys::KM4Title), QString()); // the default title is not stored
     const settings_forms::StartPreview p = settings_forms::loadedStartPreview(model);
     QVERIFY(p.textBar);
     QCOMPARE(p.scrollText, v.scrollText);

@@ -26,6 +26,10 @@ private slots:
     void textReads();
     void unreadableFileReadsDeclaredValues();
     void changeSignalOnlyForStoredValues();
+    void programMode_data();
+    void programMode();
+    void runTimeKeyNames_data();
+    void runTimeKeyNames();
     void passwordStoredWithoutPlainText();
     void questionLookUp();
     void corruptStoredTextIsReported();
@@ -86,7 +90,7 @@ void TestCoreFlows::textReads()
     TempProgramFolder folder;
     folder.writeSettings(QStringLiteral("[TitleFunc]\r\n") + line + QStringLiteral("\r\n"));
     SettingsModel model(folder.settingsPath());
-    QCOMPARE(model.read(keys::SoftTitle), read);
+    QCOMPARE(storedText(model, keys::SoftTitle), read);
     QCOMPARE(model.text(keys::SoftTitle), text);
 }
 
@@ -97,7 +101,7 @@ void TestCoreFlows::unreadableFileReadsDeclaredValues()
     QVERIFY(QDir().mkpath(path)); // a folder: the file cannot be read
     SettingsModel model(path);
     QVERIFY(model.isUnreadable());
-    QCOMPARE(model.read(keys::TextKey), QString());
+    QCOMPARE(storedText(model, keys::TextKey), QString());
     QCOMPARE(model.text(keys::TextKey), QStringLiteral("Drv2014"));
     QCOMPARE(model.text(keys::KM4Title), QStringLiteral("科目四"));
     QCOMPARE(model.text(keys::SoftTitle), QStringLiteral("Dravenko"));
@@ -105,6 +109,89 @@ void TestCoreFlows::unreadableFileReadsDeclaredValues()
     QVERIFY(!model.flag(keys::AutoStart));
     // Only the settings layer itself still tells the unreadable file apart.
     QCOMPARE(model.file().read(keys::PassWord), Settings::Failed);
+}
+
+void TestCoreFlows::programMode_data()
+{
+    QTest::addColumn<QString>("settings"); // Config.ini; "<unreadable>": a folder in its place
+    QTest::addColumn<bool>("personal");
+    QTest::addColumn<bool>("schoolStored");
+    QTest::addColumn<int>("chartPassLine");
+    const QString passLine = QStringLiteral("[TitleFunc]\r\nJiGeXianMode=rbYuKao\r\nJiGeXian=80\r\n");
+    QTest::newRow("personal") << "[BaseSet]\r\nMode=GeRen\r\n" + passLine << true << false << 95;
+    QTest::newRow("school") << "[BaseSet]\r\nMode=JiaXiao\r\n" + passLine << false << true << 80;
+    // Anything but "GeRen" is school mode; the chart takes its own line only for "JiaXiao".
+    QTest::newRow("absent") << passLine << false << false << 95;
+    QTest::newRow("other case") << "[BaseSet]\r\nMode=geren\r\n" + passLine << false << false << 95;
+    QTest::newRow("empty") << "[BaseSet]\r\nMode=\r\n" + passLine << false << false << 95;
+    QTest::newRow("unreadable file") << "<unreadable>" << false << false << 95;
+}
+
+void TestCoreFlows::programMode()
+{
+    QFETCH(QString, settings);
+    QFETCH(bool, personal);
+    QFETCH(bool, schoolStored);
+    QFETCH(int, chartPassLine);
+    TempProgramFolder folder;
+    if (settings == QLatin1String("<unreadable>"))
+        QVERIFY(QDir().mkpath(folder.settingsPath()));
+    else
+        folder.writeSettings(settings);
+    SettingsModel model(folder.settingsPath());
+    QCOMPARE(model.isPersonalMode(), personal);
+    QCOMPARE(model.mode(), personal ? SettingsModel::Mode::Personal : SettingsModel::Mode::School);
+    QCOMPARE(model.isSchoolModeStored(), schoolStored);
+    QCOMPARE(study_statistics::passLine(model), chartPassLine);
+    if (settings == QLatin1String("<unreadable>"))
+        return;
+    // Writing a mode stores the text every reader knows.
+    const SettingsModel::Mode other = personal ? SettingsModel::Mode::School : SettingsModel::Mode::Personal;
+    QVERIFY(model.writeMode(other));
+    QCOMPARE(storedText(model, keys::Mode), personal ? QStringLiteral("JiaXiao") : QStringLiteral("GeRen"));
+    QCOMPARE(model.mode(), other);
+}
+
+void TestCoreFlows::runTimeKeyNames_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("known");
+    QTest::newRow("practice option") << "StudyPage" << "ShowKey" << true;
+    QTest::newRow("font size") << "QiangHuaPage" << "TiMuFont" << true;
+    QTest::newRow("review mode option") << "ZhiNengFuXiPage" << "AutoNext" << true;
+    QTest::newRow("resume position") << "SuiJiPage" << "C1C2C3C4Process" << true;
+    QTest::newRow("subject 4 resume position") << "StudyPage" << "WMProcess" << true;
+    QTest::newRow("chapter choice") << "ZhangJiePage" << "ZhangJie" << true;
+    QTest::newRow("keyboard command") << "ShortKey" << "QueRenKaiShi" << true;
+    QTest::newRow("chapter choice elsewhere") << "StudyPage" << "ZhangJie" << false;
+    QTest::newRow("unknown bank position") << "StudyPage" << "XYZProcess" << false;
+    QTest::newRow("position without bank") << "StudyPage" << "Process" << false;
+    QTest::newRow("unknown option") << "StudyPage" << "Mode" << false;
+    QTest::newRow("unknown section") << "BaseSet" << "ShowKey" << false;
+    QTest::newRow("declared key by name") << "BaseSet" << "Mode" << false;
+    QTest::newRow("scheme is declared") << "ShortKey" << "FangAn" << false;
+    QTest::newRow("empty") << "" << "" << false;
+}
+
+void TestCoreFlows::runTimeKeyNames()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(bool, known);
+    TempProgramFolder folder;
+    SettingsModel model(folder.settingsPath());
+    const NamedKey k = keys::named(section, key);
+    QCOMPARE(k.isValid(), known);
+    QSignalSpy changed(&model, &SettingsModel::changed);
+    QCOMPARE(model.write(k, QStringLiteral("1")), known);
+    QCOMPARE(changed.count(), known ? 1 : 0);
+    QCOMPARE(storedText(model, section, key), known ? QStringLiteral("1") : QString());
+    // A name outside the table reads nothing, whatever the file holds.
+    QVERIFY(storeText(model, section.isEmpty() ? QStringLiteral("X") : section, key.isEmpty() ? QStringLiteral("y") : key,
+                      QStringLiteral("1")));
+    QCOMPARE(model.text(k), known ? QStringLiteral("1") : QString());
+    QCOMPARE(model.flagOn(k), known);
 }
 
 void TestCoreFlows::changeSignalOnlyForStoredValues()

@@ -132,6 +132,7 @@ private slots:
     void transactionRollsBackOnError();
     void bankPartFilter();
     void valuesAreBoundNotPasted();
+    void openedFileKeepsTheLargeCache();
 
 private:
     QTemporaryDir m_sample;
@@ -532,6 +533,22 @@ void TestDatabase::valuesAreBoundNotPasted()
     QCOMPARE(db.count(QStringLiteral("SELECT COUNT(*) FROM TEST WHERE Part = ?"), {hostile}), 0);
     db.exec(QStringLiteral("UPDATE Account SET Times = Times + 1 WHERE UserName = ?"), {hostile});
     QCOMPARE(db.count(QStringLiteral("SELECT SUM(Times) FROM Account")), 0);
+}
+
+void TestDatabase::openedFileKeepsTheLargeCache()
+{
+    // The start check reads the file through a small cache; the question reads after it get
+    // the large one back.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("msvbp71.dll"));
+    writeFile(path, m_bank);
+    for (Edition edition : {Edition::Standard, Edition::Workstation}) {
+        Database db;
+        QVERIFY2(db.open(path, edition), qPrintable(db.lastError()));
+        QSqlQuery q = db.exec(QStringLiteral("PRAGMA cache_size"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), -32768);
+    }
 }
 
 int main(int argc, char *argv[])

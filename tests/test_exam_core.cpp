@@ -559,7 +559,7 @@ void TestExamCore::keypadPlan()
     SettingsModel settings(folder.settingsPath());
     const QStringList codes = scheme.split(QLatin1Char(' '));
     for (int c = 0; c < exam_keys::CommandCount; ++c)
-        settings.writeSetting(QStringLiteral("ShortKey"), exam_keys::nameOf(exam_keys::Command(c)),
+        storeText(settings, QStringLiteral("ShortKey"), exam_keys::nameOf(exam_keys::Command(c)),
                               (c < codes.size() ? codes[c] : QString::number(112 + c)) + QStringLiteral("|x"));
     const auto plan = exam_keys::examStartPlan(settings);
     QVERIFY(plan);
@@ -570,7 +570,7 @@ void TestExamCore::keypadPlan()
     for (const auto &r : plan->registrations)
         QVERIFY(r.id != exam_keys::idOf(exam_keys::QueRenKaiShi)); // taken when the window shows
     // One unreadable value: no plan, and its name.
-    settings.writeSetting(QStringLiteral("ShortKey"), QStringLiteral("WeiDa"), QStringLiteral("|0"));
+    storeText(settings, QStringLiteral("ShortKey"), QStringLiteral("WeiDa"), QStringLiteral("|0"));
     QString bad;
     QVERIFY(!exam_keys::examStartPlan(settings, &bad));
     QCOMPARE(bad, QStringLiteral("WeiDa"));

@@ -135,6 +135,8 @@ private slots:
     void subject4MultipleChoice();
     void clockPanels();
     void timeDrivesTheScreen();
+    void retakeFollowsTheSettingsBox_data();
+    void retakeFollowsTheSettingsBox();
 };
 
 void TestExamWindow::fullExamIn2013Mode()
@@ -578,6 +580,9 @@ void TestExamWindow::examModeRule()
     QCOMPARE(w->pnlTestNotice->lblTestModeNow->text(),
              newMode ? QStringLiteral("（当前模式:【2013正式考试模式】答题后不可修改答案）")
                      : QStringLiteral("（当前模式:【2012年旧模式】答题后可修改答案）"));
+    // The settings show the mode the exam runs.
+    QCOMPARE(run.windows->set->tsTitleFunc->rbTestModeNew->isChecked(), newMode);
+    QCOMPARE(run.windows->set->tsTitleFunc->rbTestModeOld->isChecked(), !newMode);
     w->pnlTestNotice->btnEnter->click();
     // The commit rule: a wrong answer shows the tip in the 2013 mode and can be changed in 2012.
     answer(w, false); // the 2012 advance waits: the test's clock stands still
@@ -718,6 +723,31 @@ void TestExamWindow::timeDrivesTheScreen()
     QCOMPARE(s->lblTestTime->text(), clock); // stopped by the hand-in
     w->close();
     QCOMPARE(run.flow().msToNextEvent(), -1);
+}
+
+void TestExamWindow::retakeFollowsTheSettingsBox_data()
+{
+    QTest::addColumn<QString>("line"); // the XianShiChongKao line of [BaseSet]
+    QTest::addColumn<bool>("retake");
+    QTest::newRow("missing") << "" << true;
+    QTest::newRow("1") << "XianShiChongKao=1\r\n" << true;
+    QTest::newRow("0") << "XianShiChongKao=0\r\n" << false;
+    QTest::newRow("2") << "XianShiChongKao=2\r\n" << true;
+}
+
+void TestExamWindow::retakeFollowsTheSettingsBox()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, retake);
+    ExamRun run(examSettings(QStringLiteral("0"), QStringLiteral("JiaXiao"), line));
+    QCOMPARE(run.windows->set->tsTitleFunc->chkChongKao->isChecked(), retake);
+    TFormTest *w = run.exam();
+    w->pnlTestNotice->btnEnter->click();
+    w->pnlTestMain->btnJiaoJuan->click();
+    w->pnlKaoShiQueRen->btnSubmit->click();
+    QVERIFY(run.session().handedIn());
+    QVERIFY(w->pnlTestMain->btnTuiChu->isVisible());
+    QCOMPARE(w->pnlTestMain->btnReTest->isVisible(), retake);
 }
 
 QTEST_MAIN(TestExamWindow)

@@ -3,6 +3,7 @@
 #include "exam_keys.h"
 #include "keyboard_schemes.h"
 #include "settings_model.h"
+#include "test_support.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -73,7 +74,7 @@ void TestKeyboardSchemes::readValues()
     QTemporaryDir dir;
     SettingsModel settings(dir.filePath(QStringLiteral("Config.ini")));
     if (!stored.isEmpty())
-        QVERIFY(settings.writeSetting(QStringLiteral("ShortKey"), QStringLiteral("ShangTi"), stored));
+        QVERIFY(storeText(settings, QStringLiteral("ShortKey"), QStringLiteral("ShangTi"), stored));
     QCOMPARE(keyboard_schemes::ReadShortKeyLabel(settings, QStringLiteral("ShangTi")), label);
     QCOMPARE(keyboard_schemes::ReadShortKeyCode(settings, QStringLiteral("ShangTi")).value_or(-1), code);
 }
@@ -124,7 +125,7 @@ void TestKeyboardSchemes::practiceDispatch()
     const QList<QPair<const char *, const char *>> custom{{"A", "49|1"}, {"B", "50|2"}, {"C", "51|3"}, {"D", "52|4"},
                                                          {"Dui", "49|1"}, {"Cuo", "50|2"}, {"ShangTi", "38|↑"}, {"XiaTi", "40|↓"}};
     for (const auto &[command, value] : custom)
-        settings.writeSetting(QStringLiteral("ShortKey"), QLatin1String(command), QString::fromUtf8(value));
+        storeText(settings, QStringLiteral("ShortKey"), QLatin1String(command), QString::fromUtf8(value));
     QCOMPARE(keyboard_schemes::DispatchPracticeKey(scheme, code, true, settings), choice);
     QCOMPARE(keyboard_schemes::DispatchPracticeKey(scheme, code, false, settings), judge);
 }
@@ -187,10 +188,10 @@ void TestKeyboardSchemes::oneCommandPerKey()
     QVERIFY2(bank_builder::writeConfigIni(QStringLiteral(DRAVENKO_SOURCE_DIR "/content/Config.ini.in"), ini, &error), qPrintable(error));
     SettingsModel settings(ini);
     for (const auto &[command, value] : keyboard_schemes::fixedSchemeValues(scheme))
-        settings.writeSetting(QStringLiteral("ShortKey"), command, value);
+        storeText(settings, QStringLiteral("ShortKey"), command, value);
     if (!shipped)
         for (auto [command, value] : {std::pair{"DiYiTi", "103|7"}, {"Di41Ti", "104|8"}, {"ZuiHouTi", "105|9"}, {"WeiDa", "96|0"}})
-            settings.writeSetting(QStringLiteral("ShortKey"), QLatin1String(command), QLatin1String(value));
+            storeText(settings, QStringLiteral("ShortKey"), QLatin1String(command), QLatin1String(value));
 
     // The settings page's rule.
     const QString clash = keyboard_schemes::keyClash(keyboard_schemes::schemeCodes(scheme, settings));

@@ -9,6 +9,8 @@
 #include "practice_window.h"
 #include "score_chart.h"
 #include "selection_panel.h"
+#include "base_settings_page.h"
+#include "settings_window.h"
 #include "start_window.h"
 #include "study_statistics.h"
 #include "text_helpers.h"
@@ -251,24 +253,24 @@ void TestMainWindow::chapterListAndResume()
     panel->lstZhangJieClick(2);
     panel->btnZhangJieShunXu->click();
     const QString section = QStringLiteral("ZhangJiePage");
-    QCOMPARE(run.ctx->settings.readSetting(section, QStringLiteral("ZhangJie")), QStringLiteral("通用1-通用2"));
-    QCOMPARE(run.ctx->settings.readSetting(section, QStringLiteral("C1C2C3C4Process")), QStringLiteral("1"));
+    QCOMPARE(storedText(run.ctx->settings, section, QStringLiteral("ZhangJie")), QStringLiteral("通用1-通用2"));
+    QCOMPARE(storedText(run.ctx->settings, section, QStringLiteral("C1C2C3C4Process")), QStringLiteral("1"));
     QCOMPARE(run.rowsOf(run.windows->review->practiceQuery()), (QList<int>{11, 12, 13, 14, 21, 22}));
     QVERIFY(!panel->isVisible());
 
     // The same chapters again resume; the random button always starts over.
-    run.ctx->settings.writeSetting(section, QStringLiteral("C1C2C3C4Process"), QStringLiteral("5"));
+    storeText(run.ctx->settings, section, QStringLiteral("C1C2C3C4Process"), QStringLiteral("5"));
     main->btnZhangJieLianXi->click();
     panel->lstZhangJieClick(1);
     panel->lstZhangJieClick(2);
     panel->btnZhangJieShunXu->click();
-    QCOMPARE(run.ctx->settings.readSetting(section, QStringLiteral("C1C2C3C4Process")), QStringLiteral("5"));
+    QCOMPARE(storedText(run.ctx->settings, section, QStringLiteral("C1C2C3C4Process")), QStringLiteral("5"));
     main->btnZhangJieLianXi->click();
     panel->chkSelectAll->click();
     QCOMPARE(panel->lstZhangJie->item(0)->checkState(), Qt::Checked);
     panel->btnZhangJieSuiJi->click();
-    QCOMPARE(run.ctx->settings.readSetting(section, QStringLiteral("ZhangJie")), QStringLiteral("河南-通用1-通用2"));
-    QCOMPARE(run.ctx->settings.readSetting(section, QStringLiteral("C1C2C3C4Process")), QStringLiteral("1"));
+    QCOMPARE(storedText(run.ctx->settings, section, QStringLiteral("ZhangJie")), QStringLiteral("河南-通用1-通用2"));
+    QCOMPARE(storedText(run.ctx->settings, section, QStringLiteral("C1C2C3C4Process")), QStringLiteral("1"));
 }
 
 void TestMainWindow::chapterWarnings()
@@ -311,12 +313,12 @@ void TestMainWindow::topicListAndBadColumn()
     QVERIFY(run.dialogs.messages.first().text.contains(QStringLiteral("Part = Part OR 1")));
     QVERIFY(run.dialogs.messages.first().text.contains(QStringLiteral("NoSuchColumn")));
 
-    run.ctx->settings.writeSetting(QStringLiteral("ZhuanXiangPage"), QStringLiteral("C1C2C3C4Process"), QStringLiteral("4"));
+    storeText(run.ctx->settings, QStringLiteral("ZhuanXiangPage"), QStringLiteral("C1C2C3C4Process"), QStringLiteral("4"));
     panel->lstZhangJieClick(4); // 图片题
     panel->lstZhangJieClick(8); // 记分规则
     panel->btnZhangJieShunXu->click();
     QCOMPARE(run.rowsOf(run.windows->review->practiceQuery()), (QList<int>{11, 13, 14}));
-    QCOMPARE(run.ctx->settings.readSetting(QStringLiteral("ZhuanXiangPage"), QStringLiteral("C1C2C3C4Process")), QStringLiteral("1"));
+    QCOMPARE(storedText(run.ctx->settings, QStringLiteral("ZhuanXiangPage"), QStringLiteral("C1C2C3C4Process")), QStringLiteral("1"));
 }
 
 void TestMainWindow::statistics_data()
@@ -419,9 +421,9 @@ void TestMainWindow::compactLayoutAndWindowState()
     main->resize(800, 500);
     QCOMPARE(main->size(), QSize(1020, 600)); // never smaller
     main->showMaximized();
-    QCOMPARE(run.ctx->settings.read(keys::MainMaxWindow), QStringLiteral("1"));
+    QCOMPARE(storedText(run.ctx->settings, keys::MainMaxWindow), QStringLiteral("1"));
     main->showNormal();
-    QCOMPARE(run.ctx->settings.read(keys::MainMaxWindow), QStringLiteral("0"));
+    QCOMPARE(storedText(run.ctx->settings, keys::MainMaxWindow), QStringLiteral("0"));
     run.ctx->settings.write(keys::MainMaxWindow, QStringLiteral("1"));
     main->hide();
     main->show();
@@ -502,24 +504,31 @@ void TestMainWindow::studyPages()
 void TestMainWindow::noticeStrip_data()
 {
     QTest::addColumn<QByteArray>("title");
-    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("flag"); // empty: no such line
+    QTest::addColumn<bool>("ticked");  // the settings box
     QTest::addColumn<bool>("shown");
-    QTest::newRow("our page, ticked") << QByteArray("平安驾校通知") << "1" << true;
-    QTest::newRow("our page, not ticked") << QByteArray("平安驾校通知") << "0" << false;
-    QTest::newRow("another page") << QByteArray("502 Bad Gateway") << "1" << false;
+    QTest::newRow("our page, ticked") << QByteArray("平安驾校通知") << "1" << true << true;
+    QTest::newRow("our page, not ticked") << QByteArray("平安驾校通知") << "0" << false << false;
+    QTest::newRow("our page, no setting") << QByteArray("平安驾校通知") << "" << true << true;
+    QTest::newRow("our page, 2") << QByteArray("平安驾校通知") << "2" << true << true;
+    QTest::newRow("another page") << QByteArray("502 Bad Gateway") << "1" << true << false;
 }
 
 void TestMainWindow::noticeStrip()
 {
     QFETCH(QByteArray, title);
     QFETCH(QString, flag);
+    QFETCH(bool, ticked);
     QFETCH(bool, shown);
     PageServer server(page(title));
     MainRun run;
     run.set(QStringLiteral("System"), QStringLiteral("NoticeUrl"), server.url())
-        .set(QStringLiteral("System"), QStringLiteral("NoticeTitle"), QStringLiteral("平安驾校通知"))
-        .set(QStringLiteral("BaseSet"), QStringLiteral("chkZuiXinTongZhi"), flag);
+        .set(QStringLiteral("System"), QStringLiteral("NoticeTitle"), QStringLiteral("平安驾校通知"));
+    if (!flag.isEmpty())
+        run.set(QStringLiteral("BaseSet"), QStringLiteral("chkZuiXinTongZhi"), flag);
     QVERIFY(run.enter());
+    // The settings box shows what the main window does with the same setting.
+    QCOMPARE(run.windows->set->tsSystemSet->chkZuiXinTongZhi->isChecked(), ticked);
     TFormMain *main = run.main();
     if (shown) {
         QTRY_VERIFY(main->pnlTip->isVisible());

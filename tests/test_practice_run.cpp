@@ -187,13 +187,13 @@ void TestPracticeRun::resumePosition()
     Fixture f(tag);
     const QString key = Bank + QStringLiteral("Process");
     if (stored != QLatin1String("<absent>"))
-        f.settings.writeSetting(tag, key, stored);
+        storeText(f.settings, tag, key, stored);
     f.run->start(Fixture::all(), cleared);
     QCOMPARE(f.run->recNo(), recNo);
     f.run->moveTo(7);
     f.run->savePosition();
     const bool random = tag == QLatin1String("SuiJiPage");
-    QCOMPARE(f.settings.readSetting(tag, key), random ? stored : savedAt7);
+    QCOMPARE(storedText(f.settings, tag, key), random ? stored : savedAt7);
 }
 
 void TestPracticeRun::judgeAndRecord_data()
@@ -534,7 +534,7 @@ void TestPracticeRun::automaticNext()
     Fixture f;
     f.start();
     f.run->moveTo(3);
-    f.settings.writeSetting(QStringLiteral("StudyPage"), QStringLiteral("AutoNextMode"), mode);
+    storeText(f.settings, QStringLiteral("StudyPage"), QStringLiteral("AutoNextMode"), mode);
     f.run->clickOption(click);
     QVERIFY(f.run->autoNextTimer.isActive());
     QCOMPARE(f.run->autoNextTimer.interval(), 350);
@@ -568,7 +568,7 @@ void TestPracticeRun::optionsRestore()
     TempProgramFolder folder;
     SettingsModel settings(folder.settingsPath());
     for (const QString &line : stored.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        settings.writeSetting(QStringLiteral("StudyPage"), line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+        storeText(settings, QStringLiteral("StudyPage"), line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
     QStringList changed;
     connect(&settings, &SettingsModel::changed, this, [&](const QString &, const QString &key) { changed << key; });
     PracticeOptions options(&settings, QStringLiteral("StudyPage"));
@@ -583,7 +583,7 @@ void TestPracticeRun::optionsRestore()
     // Unchecking the chosen marking box is refused; checking another chooses it.
     QVERIFY(!options.setMarkingBox(options.marking(), false));
     QVERIFY(options.setMarkingBox(MarkingMode::Never, true));
-    QCOMPARE(settings.readSetting(QStringLiteral("StudyPage"), QStringLiteral("BuMiaoHong")), QStringLiteral("1"));
+    QCOMPARE(storedText(settings, QStringLiteral("StudyPage"), QStringLiteral("BuMiaoHong")), QStringLiteral("1"));
 }
 
 void TestPracticeRun::clockAndEmptySet()

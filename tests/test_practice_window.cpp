@@ -155,7 +155,7 @@ void TestPracticeWindow::opensResumesAndRecords()
     w->run()->moveTo(3);
     QCOMPARE(w->run()->answerText(), QStringLiteral("A"));   // the stored answer is shown again
     w->close();
-    QCOMPARE(run.ctx->settings.readSetting(QStringLiteral("StudyPage"), QStringLiteral("C1C2C3C4Process")), QStringLiteral("3"));
+    QCOMPARE(storedText(run.ctx->settings, QStringLiteral("StudyPage"), QStringLiteral("C1C2C3C4Process")), QStringLiteral("3"));
     TFormReView *again = run.open();
     QCOMPARE(again->run()->recNo(), 3);
     QCOMPARE(again->edtDiDao->text(), QStringLiteral("3"));
@@ -348,7 +348,7 @@ void TestPracticeWindow::fontSizeFallsBackAndShowingGoesOn()
     run.set(QStringLiteral("TitleFunc"), QStringLiteral("SuoDingSheZhi"), QStringLiteral("0"));
     for (int i = 0; i < 3; ++i)
         w->btnTiMuBig->click();
-    QCOMPARE(run.ctx->settings.readSetting(QStringLiteral("StudyPage"), QStringLiteral("TiMuFont")), QStringLiteral("17"));
+    QCOMPARE(storedText(run.ctx->settings, QStringLiteral("StudyPage"), QStringLiteral("TiMuFont")), QStringLiteral("17"));
 }
 
 void TestPracticeWindow::accessibleNames()
@@ -526,7 +526,7 @@ void TestPracticeWindow::showAnswerAndResultBoxes()
     p->CheckBoxCanKao->click();
     QVERIFY(p->DBEditDaAn->isVisibleTo(p) && p->lblCanKao->isVisibleTo(p));
     QCOMPARE(p->DBEditDaAn->text(), QStringLiteral("B"));
-    QCOMPARE(run.ctx->settings.readSetting(QStringLiteral("StudyPage"), QStringLiteral("ShowKey")), QStringLiteral("1"));
+    QCOMPARE(storedText(run.ctx->settings, QStringLiteral("StudyPage"), QStringLiteral("ShowKey")), QStringLiteral("1"));
     p->CheckBoxCanKao->click();
     QVERIFY(!p->DBEditDaAn->isVisibleTo(p) && !p->lblCanKao->isVisibleTo(p));
     // The result image: never while "显示对错" is off, after judging while it is on.
@@ -542,7 +542,7 @@ void TestPracticeWindow::showAnswerAndResultBoxes()
     QVERIFY(p->imgResult->isVisibleTo(p));
     p->chkDuiCuo->click();
     QVERIFY(!p->imgResult->isVisibleTo(p) && !p->lblJieGuo->isVisibleTo(p));
-    QCOMPARE(run.ctx->settings.readSetting(QStringLiteral("StudyPage"), QStringLiteral("ShowRW")), QStringLiteral("0"));
+    QCOMPARE(storedText(run.ctx->settings, QStringLiteral("StudyPage"), QStringLiteral("ShowRW")), QStringLiteral("0"));
 }
 
 void TestPracticeWindow::multipleChoiceToggles()

@@ -97,7 +97,7 @@ struct SettingsRun : ProgramRun
     BaseSettingsPage *base() { return windows->set->tsSystemSet; }
     TitleFuncPage *title() { return windows->set->tsTitleFunc; }
     KeySchemePage *keys() { return windows->set->tsShortKeySet; }
-    QString stored(const char *section, const char *key) { return ctx->settings.readSetting(QLatin1String(section), QLatin1String(key)); }
+    QString stored(const char *section, const char *key) { return storedText(ctx->settings, QLatin1String(section), QLatin1String(key)); }
     const QList<RecordingDialogs::Asked> &messages() { return picker.messages; }
     PickingDialogs picker;
 };
@@ -756,7 +756,7 @@ void TestSettingsWindow::startShowsTheLoadedSettingsWithoutTheWindow()
     AppWindows &w = *run.windows;
     // Only the start window is made at start.
     QVERIFY(!w.main && !w.set && !w.test && !w.review && !w.loginHelp && !w.tip && !w.tipSetBtn && !w.showPicDetail);
-    const QString passLineAtStart = run.ctx->settings.read(keys::JiGeXian);
+    const QString passLineAtStart = storedText(run.ctx->settings, keys::JiGeXian);
     const bool textBarShown = w.login->pnlButtonText->isVisibleTo(w.login);
     const QString scrollText = w.login->lblButtonText->text();
     const bool helpShown = w.login->btnLoginHelp->isVisibleTo(w.login), setShown = w.login->btnSet->isVisibleTo(w.login);
@@ -768,7 +768,7 @@ void TestSettingsWindow::startShowsTheLoadedSettingsWithoutTheWindow()
     QSignalSpy textBar(w.set.get(), &TfrmSet::textBarChanged);
     QSignalSpy speed(w.set.get(), &TfrmSet::scrollSpeedChanged);
     QSignalSpy title(w.set.get(), &TfrmSet::softTitleChanged);
-    QCOMPARE(run.ctx->settings.read(keys::JiGeXian), passLineAtStart); // loading typed nothing new
+    QCOMPARE(storedText(run.ctx->settings, keys::JiGeXian), passLineAtStart); // loading typed nothing new
     w.set->applyToWindows();
     QCOMPARE(title.first().at(0).toString(), w.login->lblSoftTitle->text());
     QCOMPARE(buttons.first().at(0).toBool(), !helpShown);

@@ -572,7 +572,7 @@ void TestStartWindow::legacyPasswordIsRewrittenAsHash()
     run.dialogs.typed << QStringLiteral("驾校2014") << QStringLiteral("驾校2014") << QStringLiteral("wrong");
     w.login->btnSetClick();
     QVERIFY(w.set->isVisible());
-    const QString stored = run.ctx->settings.read(keys::PassWord);
+    const QString stored = storedText(run.ctx->settings, keys::PassWord);
     QVERIFY2(stored.startsWith(QStringLiteral("pbkdf2-sha256$")), qPrintable(stored));
     QVERIFY(!stored.contains(legacy));
     w.set->hide();
@@ -686,7 +686,7 @@ void TestStartWindow::resolutionPromptOncePerInstallation()
     AppWindows &w = *run.windows;
     w.login->show();
     QCOMPARE(run.dialogs.questions.size(), prompted ? 1 : 0);
-    QCOMPARE(run.ctx->settings.read(keys::SWB), swbAfter);
+    QCOMPARE(storedText(run.ctx->settings, keys::SWB), swbAfter);
     QCOMPARE(w.login->btnSetFenBianLv->isVisible(), swbAfter == QLatin1String("1"));
     if (prompted) {
         const QString text = run.dialogs.questions.first().text;
@@ -954,7 +954,7 @@ void TestStartWindow::legacyPasswordWrongAnswerRefused()
     QVERIFY(!w.set->isVisible());
     w.login->btnSetClick();
     QVERIFY(!w.set->isVisible());
-    QCOMPARE(run.ctx->settings.read(keys::PassWord), legacy); // unchanged until the right answer
+    QCOMPARE(storedText(run.ctx->settings, keys::PassWord), legacy); // unchanged until the right answer
 }
 
 void TestStartWindow::operableControlsHaveAccessibleNames()

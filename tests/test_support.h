@@ -1,11 +1,36 @@
 #pragma once
 
 #include "question_source.h"
+#include "settings_model.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+
+// What the settings file holds for a key, and writes of a key by section and name (announced
+// like every write of the model), for tests that look beneath the typed values.
+struct SettingsModelTestAccess
+{
+    static QString stored(const SettingsModel &m, SettingKey k) { return m.read(k); }
+    static QString stored(const SettingsModel &m, const QString &section, const QString &key) { return m.readSetting(section, key); }
+    static bool store(SettingsModel &m, const QString &section, const QString &key, const QString &value)
+    {
+        return m.writeSetting(section, key, value);
+    }
+};
+inline QString storedText(const SettingsModel &m, SettingKey k)
+{
+    return SettingsModelTestAccess::stored(m, k);
+}
+inline QString storedText(const SettingsModel &m, const QString &section, const QString &key)
+{
+    return SettingsModelTestAccess::stored(m, section, key);
+}
+inline bool storeText(SettingsModel &m, const QString &section, const QString &key, const QString &value)
+{
+    return SettingsModelTestAccess::store(m, section, key, value);
+}
 
 // A temporary program folder: question database, Config.ini and media, as a test needs.
 class TempProgramFolder

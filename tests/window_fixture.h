@@ -109,7 +109,7 @@ struct ProgramRun
     // Writes one setting before or during the run.
     ProgramRun &set(const QString &section, const QString &key, const QString &value)
     {
-        ctx->settings.writeSetting(section, key, value);
+        storeText(ctx->settings, section, key, value);
         return *this;
     }
 

@@ -25,6 +25,9 @@ enum SqliteCode {
     NotADatabase = 26,
 };
 
+// Room for the question tables (set when the file opens; see open()).
+const QString LargeCache = QStringLiteral("PRAGMA cache_size=-32768");
+
 int sqliteCode(const QSqlError &e)
 {
     bool ok = false;
@@ -297,7 +300,7 @@ bool Database::openConnection()
     }
     // Room for the question tables: the chance of passing reads a bank's every question, and
     // SQLite's default 2 MB cache would read them from the file again on each call.
-    q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
+    q.exec(LargeCache);
     if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")))
         return refuse(q.lastError());
     QStringList tables;
@@ -318,9 +321,17 @@ bool Database::checkIntact()
 {
     const QString where = QDir::toNativeSeparators(m_path);
     QSqlQuery q(handle());
-    if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next() || q.value(0).toString() != QLatin1String("ok")) {
-        const QString why = q.lastError().isValid() ? describe(q.lastError()) : q.value(0).toString();
-        if (sqliteCode(q.lastError()) == Busy || sqliteCode(q.lastError()) == Locked)
+    // The check reads every page once: through a small cache, so that the start does not keep
+    // the whole file in memory. The large cache is back for the reads that need it.
+    q.exec(QStringLiteral("PRAGMA cache_size=-256"));
+    const bool ok = q.exec(QStringLiteral("PRAGMA quick_check(1)")) && q.next() && q.value(0).toString() == QLatin1String("ok");
+    const QSqlError error = q.lastError();
+    const QString result = ok ? QString() : q.value(0).toString();
+    q.finish();
+    q.exec(LargeCache);
+    if (!ok) {
+        const QString why = error.isValid() ? describe(error) : result;
+        if (sqliteCode(error) == Busy || sqliteCode(error) == Locked)
             return fail(DatabaseProblem::InUse, QStringLiteral("题库文件 %1 正被其他程序使用，无法打开。").arg(where));
         return fail(DatabaseProblem::Damaged, QStringLiteral("题库文件 %1 已损坏，无法打开。请重新安装题库文件。\n%2").arg(where, why));
     }

@@ -116,14 +116,14 @@ std::array<QString, 16> keypadLabels(int scheme)
 
 QString ReadShortKeyLabel(const SettingsModel &settings, const QString &command)
 {
-    const QString value = settings.readSetting(QStringLiteral("ShortKey"), command);
+    const QString value = settings.text(keys::named(QLatin1String(keys::ShortKeySection), command));
     const qsizetype bar = value.indexOf(QLatin1Char('|'));
     return bar < 0 ? value : value.mid(bar + 1);
 }
 
 std::optional<int> ReadShortKeyCode(const SettingsModel &settings, const QString &command)
 {
-    const QString value = settings.readSetting(QStringLiteral("ShortKey"), command);
+    const QString value = settings.text(keys::named(QLatin1String(keys::ShortKeySection), command));
     const qsizetype bar = value.indexOf(QLatin1Char('|'));
     bool ok = false;
     const int code = value.left(bar < 0 ? value.size() : bar).trimmed().toInt(&ok);

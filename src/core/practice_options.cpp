@@ -51,13 +51,13 @@ QString PracticeOptions::nameOf(AutoNextMode m)
 
 QString PracticeOptions::read(const char *key) const
 {
-    return m_settings ? m_settings->readSetting(m_section, QLatin1String(key)) : QString();
+    return m_settings ? m_settings->text(keys::named(m_section, QLatin1String(key))) : QString();
 }
 
 void PracticeOptions::write(const char *key, const QString &value)
 {
     if (m_settings)
-        m_settings->writeSetting(m_section, QLatin1String(key), value);
+        m_settings->write(keys::named(m_section, QLatin1String(key)), value);
 }
 
 void PracticeOptions::restore()

@@ -147,7 +147,7 @@ void PracticeRun::start(const PracticeQuery &query, bool clearedOnOpening)
     m_query = query;
     readRows(query);
     if (resumes() && !clearedOnOpening && m_settings) {
-        const QString stored = m_settings->readSetting(m_tag, keys::practice::processKey(m_bank));
+        const QString stored = m_settings->text(keys::named(m_tag, keys::practice::processKey(m_bank)));
         if (!stored.isEmpty()) {
             bool ok = false;
             int n = stored.trimmed().toInt(&ok);
@@ -167,7 +167,7 @@ void PracticeRun::savePosition()
     // A window closed before its practice started has no position to keep.
     if (!resumes() || !m_settings || m_tag.isEmpty() || !m_opened)
         return;
-    m_settings->writeSetting(m_tag, keys::practice::processKey(m_bank), QString::number(m_recNo > 0 ? m_recNo : 1));
+    m_settings->write(keys::named(m_tag, keys::practice::processKey(m_bank)), QString::number(m_recNo > 0 ? m_recNo : 1));
 }
 
 void PracticeRun::stop()
@@ -553,7 +553,7 @@ void PracticeRun::readAfterNotebookRemoval()
 
 bool PracticeRun::leavesNotebook(int testId) const
 {
-    if (!m_settings || m_settings->read(keys::CuoTiYiChu) != QLatin1String(keys::CuoTiYiChuJiLao) || !m_memory)
+    if (!m_settings || m_settings->text(keys::CuoTiYiChu) != QLatin1String(keys::CuoTiYiChuJiLao) || !m_memory)
         return true;
     const std::optional<StoredMemory> m = m_memory->state(testId);
     return m && m->state.stability >= NotebookExitStability;

@@ -191,9 +191,10 @@ PracticeQuery startChapters(SettingsModel &settings, const QString &bankCode, co
 {
     const QString key = chapterKey(ticked);
     const QString section = QLatin1String(keys::practice::ZhangJiePage);
-    if (settings.readSetting(section, QLatin1String(keys::practice::ZhangJie)) != key || random) {
-        settings.writeSetting(section, QLatin1String(keys::practice::ZhangJie), key);
-        settings.writeSetting(section, keys::practice::processKey(bankCode), QStringLiteral("1"));
+    const NamedKey chosen = keys::named(section, QLatin1String(keys::practice::ZhangJie));
+    if (settings.text(chosen) != key || random) {
+        settings.write(chosen, key);
+        settings.write(keys::named(section, keys::practice::processKey(bankCode)), QStringLiteral("1"));
     }
     return chapterQuery(ticked, random);
 }
@@ -201,7 +202,7 @@ PracticeQuery startChapters(SettingsModel &settings, const QString &bankCode, co
 PracticeQuery startTopics(Database &db, SettingsModel &settings, const QString &bankCode, const QVector<SelectionEntry> &ticked,
                           bool random)
 {
-    settings.writeSetting(QLatin1String(keys::practice::ZhuanXiangPage), keys::practice::processKey(bankCode), QStringLiteral("1"));
+    settings.write(keys::named(QLatin1String(keys::practice::ZhuanXiangPage), keys::practice::processKey(bankCode)), QStringLiteral("1"));
     return topicQuery(BuildPartFilter(db, bankCode), ticked, random);
 }
 

@@ -96,7 +96,7 @@ QString flag(bool on)
 
 bool saveTitleFunc(SettingsModel &s, const TitleFuncValues &v)
 {
-    const auto [area, oldArea] = localQuestionKeys(s.read(keys::Area), s.read(keys::OldArea), v.localQuestions);
+    const auto [area, oldArea] = localQuestionKeys(s.text(keys::Area), s.text(keys::OldArea), v.localQuestions);
     const QList<QPair<SettingKey, QString>> writes{
         {keys::SoftTitle, v.softTitle},
         {keys::HideHelpBtn, flag(v.hideHelp)},
@@ -168,7 +168,7 @@ PictureCopy copySchoolPicture(const QString &chosen, const QString &pictureFolde
 BaseInfoSaved saveBaseInfo(SettingsModel &s, const BaseInfoValues &v, const QString &pictureFolder, PictureFormat format)
 {
     BaseInfoSaved saved;
-    saved.storedPicture = s.read(keys::JiaXiaoPic);
+    saved.storedPicture = s.text(keys::JiaXiaoPic);
     auto write = [&](SettingKey k, const QString &value) { return s.write(k, value); };
     if (!write(keys::JiaXiaoQuanCheng, v.schoolName) || !write(keys::JiaXiaoJianCheng, v.schoolShortName)
         || !write(keys::JiaXiaoLianXiFangShi, v.contact) || !write(keys::JiaXiaoDiZhi, v.address)
@@ -230,22 +230,22 @@ StartPreview loadedStartPreview(const SettingsModel &s)
     // scrolling text, as editing them does.
     p.scrollText = schoolWelcomeText(s.text(keys::JiaXiaoQuanCheng), s.text(keys::JiaXiaoLianXiFangShi),
                                      s.text(keys::JiaXiaoDiZhi), introductionFromSetting(s.text(keys::JiaXiaoJianJie)));
-    if (!isSchoolMode(s.read(keys::Mode)))
+    if (s.isPersonalMode())
         return p;
-    if (!s.read(keys::ScrollText).isEmpty())
-        p.scrollText = s.read(keys::ScrollText);
+    if (s.holds(keys::ScrollText))
+        p.scrollText = s.text(keys::ScrollText);
     // The slider holds 0 to 50.
     p.scrollSpeed = qBound(0, s.number(keys::ScrollV), 50);
-    p.textBar = s.read(keys::SetBarShowText) == QLatin1String("1");
+    p.textBar = s.flag(keys::SetBarShowText);
     p.inFront = p.textBar;
-    p.hideHelp = !p.textBar && s.read(keys::HideHelpBtn) == QLatin1String("1");
-    p.hideSet = !p.textBar && s.read(keys::HideSetBtn) == QLatin1String("1");
+    p.hideHelp = !p.textBar && s.flag(keys::HideHelpBtn);
+    p.hideSet = !p.textBar && s.flag(keys::HideSetBtn);
     return p;
 }
 
 PassLineInput loadedPassLine(const SettingsModel &s)
 {
-    return readPassLine(isSchoolMode(s.read(keys::Mode)) ? s.read(keys::JiGeXian) : QStringLiteral("95"));
+    return readPassLine(s.isPersonalMode() ? QStringLiteral("95") : s.text(keys::JiGeXian));
 }
 
 } // namespace settings_forms

@@ -28,6 +28,14 @@ inline constexpr SettingKey numberKey(const char *section, const char *key, cons
     return {section, key, whenAbsent, SettingKey::Type::Number};
 }
 
+// A key whose section or name is known only at run time; made by keys::named.
+struct NamedKey
+{
+    QString section;
+    QString key;
+    bool isValid() const { return !section.isEmpty(); }
+};
+
 namespace keys {
 
 // [BaseSet]
@@ -35,11 +43,12 @@ inline constexpr SettingKey Mode{"BaseSet", "Mode"};
 inline constexpr SettingKey PassWord{"BaseSet", "PassWord"};
 inline constexpr SettingKey ExitNeedPS = flagKey("BaseSet", "ExitNeedPS", false);
 inline constexpr SettingKey AutoStart = flagKey("BaseSet", "AutoStart", false);
-inline constexpr SettingKey MainMaxWindow{"BaseSet", "MaxWindow"};
+inline constexpr SettingKey MainMaxWindow = flagKey("BaseSet", "MaxWindow", false);
 inline constexpr SettingKey MoKuai{"BaseSet", "MoKuai"};
 inline constexpr SettingKey SWB{"BaseSet", "SWB"};
 inline constexpr SettingKey XianShiChongKao = flagKey("BaseSet", "XianShiChongKao", true);
-inline constexpr SettingKey ZuiXinTongZhi = flagKey("BaseSet", "chkZuiXinTongZhi", false);
+// Absent: the notice strip is shown, as the settings box shows it ticked.
+inline constexpr SettingKey ZuiXinTongZhi = flagKey("BaseSet", "chkZuiXinTongZhi", true);
 // "错题移出规则": when a right answer in the notebook mode removes the question.
 inline constexpr SettingKey CuoTiYiChu{"BaseSet", "CuoTiYiChu", "rbDaDuiYiCi"};
 inline constexpr const char *CuoTiYiChuDaDui = "rbDaDuiYiCi";   // "答对一次即移出"
@@ -111,7 +120,8 @@ inline constexpr SettingKey ChkXGZS = flagKey("TitleFunc", "chkXGZS", true);
 inline constexpr SettingKey KM4Title{"TitleFunc", "KM4Title", "科目四"};
 
 // [ShortKey]
-inline constexpr SettingKey FangAn{"ShortKey", "FangAn"};
+inline constexpr const char *ShortKeySection = "ShortKey";
+inline constexpr SettingKey FangAn = numberKey("ShortKey", "FangAn", "0");
 inline constexpr SettingKey KeyA{"ShortKey", "A"};
 inline constexpr SettingKey KeyB{"ShortKey", "B"};
 inline constexpr SettingKey KeyC{"ShortKey", "C"};
@@ -161,6 +171,9 @@ inline constexpr const char *TiMuFont = "TiMuFont";
 inline constexpr const char *ZhuJieFont = "ZhuJieFont";
 inline constexpr const char *MaxWindow = "MaxWindow";
 inline constexpr const char *ZhangJie = "ZhangJie"; // ZhangJiePage only
+inline constexpr const char *AllOptions[] = {NoteBook, AutoAdd, AutoRemove, Tip, TipMode, TiShi, ShowKey, ShowRW, AllMiaoHong,
+                                             OnlyErrMiaoHong, BuMiaoHong, Voice, VoiceRW, VoiceKey, VoiceOnlyCuo, VoiceEveryKey,
+                                             AutoNext, AutoNextMode, HuanYuanJieGuo, TiMuFont, ZhuJieFont, MaxWindow};
 
 // The resume position of a bank in a mode: bank code followed by "Process".
 inline QString processKey(const QString &bankCode) { return bankCode + QStringLiteral("Process"); }
@@ -169,5 +182,11 @@ inline QString processKey(const QString &bankCode) { return bankCode + QStringLi
 // [Database] Server: empty for the database file; otherwise the libpq service of the school's
 // PostgreSQL server (pg_service.conf and .pgpass hold where it is and how to log in).
 inline constexpr SettingKey DatabaseServer{"Database", "Server"};
+
+// The one place a key name is made at run time: a practice mode's option, chapter choice or
+// resume position in the section named by the mode's tag, or a keyboard command in
+// [ShortKey]. A name the table does not know gives an invalid key, which reads as empty
+// and is never written.
+NamedKey named(const QString &section, const QString &key);
 
 } // namespace keys

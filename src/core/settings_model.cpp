@@ -36,6 +36,31 @@ int SettingsModel::number(SettingKey k) const
     return ok ? n : QByteArray(k.fallback).toInt();
 }
 
+SettingsModel::Mode SettingsModel::mode() const
+{
+    return read(keys::Mode) == QLatin1String("GeRen") ? Mode::Personal : Mode::School;
+}
+
+bool SettingsModel::isSchoolModeStored() const
+{
+    return read(keys::Mode) == QLatin1String("JiaXiao");
+}
+
+bool SettingsModel::writeMode(Mode m)
+{
+    return write(keys::Mode, m == Mode::Personal ? QStringLiteral("GeRen") : QStringLiteral("JiaXiao"));
+}
+
+QString SettingsModel::text(const NamedKey &k) const
+{
+    return k.isValid() ? readSetting(k.section, k.key) : QString();
+}
+
+bool SettingsModel::write(const NamedKey &k, const QString &value)
+{
+    return k.isValid() && writeSetting(k.section, k.key, value);
+}
+
 bool SettingsModel::writeSetting(const QString &section, const QString &key, const QString &value)
 {
     if (!m_file.writeSetting(section, key, value))

@@ -27,14 +27,14 @@ bool openDatabase(ProgramContext &ctx, QString *error)
     ctx.latestVersion.clear();
     ctx.currentBankCode.clear();
     // An absent or unknown area is stored as empty text, never NULL.
-    ctx.localAreaName = ProvinceName(ctx.settings.read(keys::Area), QStringLiteral(""));
+    ctx.localAreaName = ProvinceName(ctx.settings.text(keys::Area), QStringLiteral(""));
     if (ctx.localAreaName.isNull())
         ctx.localAreaName = QStringLiteral("");
     ctx.edition = editionOf(ctx.folder);
     ctx.databasePath = ctx.userPath(Database::FileName);
     ctx.bankUpdateNotice.clear();
     ctx.answers.reset();
-    const QString server = ctx.settings.read(keys::DatabaseServer).trimmed();
+    const QString server = ctx.settings.text(keys::DatabaseServer).trimmed();
     if (!server.isEmpty()) {
         // A school's server: the questions and every record live there; the seat keeps only
         // the answers the server could not take yet.

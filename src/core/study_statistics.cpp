@@ -37,12 +37,12 @@ QString ChooseStudyTip(int a, int p)
 
 int passLine(const SettingsModel &settings)
 {
-    if (settings.read(keys::Mode) != QLatin1String("JiaXiao"))
+    if (!settings.isSchoolModeStored())
         return 95;
-    if (settings.read(keys::JiGeXianMode) == QLatin1String("rbZhengShiKaoShi"))
+    if (settings.text(keys::JiGeXianMode) == QLatin1String("rbZhengShiKaoShi"))
         return 90;
     bool ok = false;
-    const int n = settings.read(keys::JiGeXian).trimmed().toInt(&ok);
+    const int n = settings.text(keys::JiGeXian).trimmed().toInt(&ok);
     // The settings window stores 1–100 only; anything else counts as the formal line.
     return ok && n >= 1 && n <= 100 ? n : 90;
 }
@@ -50,7 +50,7 @@ int passLine(const SettingsModel &settings)
 StudyFigures compute(Database &db, const SettingsModel &settings, const QString &bankCode)
 {
     StudyFigures f;
-    f.showSchool = settings.read(keys::Mode) != QLatin1String("GeRen") && settings.read(keys::ShowJiaXiaoInfo) == QLatin1String("1");
+    f.showSchool = !settings.isPersonalMode() && settings.flag(keys::ShowJiaXiaoInfo);
     f.notebookCount = db.count(QStringLiteral("SELECT COUNT(*) FROM NoteBook WHERE UserName = ?"), {bankCode});
     f.done = db.count(QStringLiteral("SELECT COUNT(*) FROM Exercise WHERE UserName = ? AND Done IS NOT NULL AND Done <> 0"), {bankCode});
     f.total = db.count(QStringLiteral("SELECT COUNT(*) FROM Exercise WHERE UserName = ?"), {bankCode});

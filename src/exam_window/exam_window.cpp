@@ -232,7 +232,7 @@ void TFormTest::btnSubmitClick()
 void TFormTest::showResult(int score)
 {
     emit handedIn();
-    const bool personal = m_env.ctx.settings.read(keys::Mode) == QLatin1String("GeRen");
+    const bool personal = m_env.ctx.settings.isPersonalMode();
     const QString name = personal ? m_env.ctx.settings.text(keys::GeRenXingMing) : QStringLiteral("学员");
     pnlXinXiTiShi->lblXueYuanMing->setText(name + QLatin1Char(':'));
     pnlXinXiTiShi->mmoKaoShiJieGuoTiShi->setPlainText(ExamFlow::resultText(score));

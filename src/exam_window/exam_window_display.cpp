@@ -74,14 +74,14 @@ void TFormTest::fillCandidate()
     QString name = QStringLiteral("学员"), sex = QStringLiteral("女"), carType;
     QString reason = bankInfo ? bankInfo->examReason() : QString(), roomGroup = QStringLiteral("驾校考场");
     QString roomLabel = QStringLiteral("驾校考场001考台"), station = QStringLiteral("001");
-    if (s.read(keys::Mode) == QLatin1String("GeRen")) {
+    if (s.isPersonalMode()) {
         const QString school = s.text(keys::GeRenJiaXiaoJianCheng);
         roomLabel = school + QStringLiteral("考场001考台");
         name = s.text(keys::GeRenXingMing);
         const QString chosen = s.text(keys::GeRenJiaZhaoLeiXing);
         carType = !chosen.isEmpty() && bank.contains(chosen) ? chosen : bank;
         roomGroup = school + QStringLiteral("考场");
-        sex = s.read(keys::GeRenXingBie) == QStringLiteral("男") ? QStringLiteral("男") : QStringLiteral("女");
+        sex = s.text(keys::GeRenXingBie) == QStringLiteral("男") ? QStringLiteral("男") : QStringLiteral("女");
     } else {
         const QString school = s.text(keys::JiaXiaoJianCheng);
         station = s.text(keys::JiaXiaoKaoTaiHao);

@@ -43,7 +43,7 @@ void TFormTest::render()
     s->btnShangTi->setEnabled(f.previousEnabled());
     s->btnXiaTi->setEnabled(f.nextEnabled());
     s->btnJiaoJuan->setEnabled(f.handInEnabled());
-    s->btnReTest->setVisible(f.handedIn() && m_env.ctx.settings.read(keys::XianShiChongKao) != QLatin1String("0"));
+    s->btnReTest->setVisible(f.handedIn() && m_env.ctx.settings.flag(keys::XianShiChongKao));
     s->btnTuiChu->setVisible(f.handedIn());
     const int n = f.shownQuestion();
     const bool open = session.answerButtonsEnabled(n);

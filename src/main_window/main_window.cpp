@@ -307,7 +307,7 @@ void TFormMain::FormShow()
     const SettingsModel &s = m_env.ctx.settings;
     const QSize screen = m_env.services.screen->size();
     applyLayout(screen.height() < 768);
-    if (s.read(keys::MainMaxWindow) == QLatin1String("1")) {
+    if (s.flag(keys::MainMaxWindow)) {
         QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() | Qt::WindowMaximized); }, Qt::QueuedConnection);
     } else {
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));

@@ -22,7 +22,7 @@
 void TFormMain::applyMode()
 {
     const SettingsModel &s = m_env.ctx.settings;
-    const bool personal = s.read(keys::Mode) == QLatin1String("GeRen");
+    const bool personal = s.isPersonalMode();
     if (personal) {
         setWindowTitle(QStringLiteral("欢迎使用Dravenko"));
         lblJiaXiaoWangZhi->setText(s.text(keys::GeRenWangZhi));
@@ -33,7 +33,7 @@ void TFormMain::applyMode()
         lblJiaXiaoWangZhi->setText(s.text(keys::JiaXiaoWangZhi));
         lblBanQuanXinXi->setText(school);
         // The settings keep the picture's file name; the file lies with the learner's files or is shipped.
-        const QString chosen = s.read(keys::JiaXiaoPic);
+        const QString chosen = s.text(keys::JiaXiaoPic);
         grpJiaXiaoMoShi->showSchool(school, m_env.ctx.picturePath(chosen.isEmpty() ? QStringLiteral("jx.jpg") : chosen),
                                     introductionFromSetting(s.text(keys::JiaXiaoJianJie)) + QLatin1Char('\n')
                                         + s.text(keys::JiaXiaoLianXiFangShi) + QLatin1Char('\n') + s.text(keys::JiaXiaoDiZhi),
@@ -48,7 +48,7 @@ void TFormMain::arrangeModeButtons()
 {
     const SettingsModel &s = m_env.ctx.settings;
     // Personal mode offers every module.
-    const bool school = s.read(keys::Mode) != QLatin1String("GeRen");
+    const bool school = !s.isPersonalMode();
     arrangeModeButtons({!school || s.flag(keys::ZhangJieBtn), !school || s.flag(keys::ShunXuBtn), !school || s.flag(keys::SuiJiBtn),
                         !school || s.flag(keys::ZhuanXiangBtn), !school || s.flag(keys::MoNiBtn), !school || s.flag(keys::CuoTiBtn)});
     previewReviewModule(!school || s.flag(keys::ZhiNengFuXiBtn));

@@ -157,7 +157,7 @@ void TFormMain::btnZhangJieShunXuClick(const QString &buttonName)
 
 void TFormMain::lblJiaXiaoWangZhiClick()
 {
-    const bool personal = m_env.ctx.settings.read(keys::Mode) == QLatin1String("GeRen");
+    const bool personal = m_env.ctx.settings.isPersonalMode();
     const QString address = SchoolWebAddress(m_env.ctx.settings.text(personal ? keys::GeRenWangZhi : keys::JiaXiaoWangZhi));
     // Only web addresses are opened; anything else typed into the settings is ignored.
     m_env.services.urls->open(QUrl(address));

@@ -154,7 +154,7 @@ TFormReView::TFormReView(WindowEnv &env)
     qApp->installEventFilter(this);   // key preview: every key release of this window comes here first
     // Escape leaves the practice, unless the learner's keyboard scheme gives it a command.
     ui::closeOnEscape(this, [this] {
-        return !m_run || keyboard_schemes::DispatchPracticeKey(m_env.ctx.settings.read(keys::FangAn), 27,
+        return !m_run || keyboard_schemes::DispatchPracticeKey(QString::number(m_env.ctx.settings.number(keys::FangAn)), 27,
                                                                pnlGongNeng->answers->btn[0]->isVisible(), m_env.ctx.settings)
                              .isEmpty();
     });
@@ -243,7 +243,7 @@ void TFormReView::showEvent(QShowEvent *event)
     m_shown = true;
     FormShow();
     // Activation: maximised as this mode last was, else centred.
-    if (m_env.ctx.settings.readSetting(section(), QLatin1String(keys::practice::MaxWindow)) == QLatin1String("1"))
+    if (m_env.ctx.settings.flagOn(keys::named(section(), QLatin1String(keys::practice::MaxWindow))))
         QMetaObject::invokeMethod(this, [this] { showMaximized(); }, Qt::QueuedConnection);
     else
         ui::centreWindow(this, m_env.services.screen->availableGeometry());
@@ -266,9 +266,9 @@ void TFormReView::FormShow()
     explain.setPointSize(m_options->explanationFontSize());
     mmoExplain->setFont(explain);
     SettingsModel &settings = m_env.ctx.settings;
-    if (settings.read(keys::QingKongXueXiJiLu) == QLatin1String("1"))
+    if (settings.flag(keys::QingKongXueXiJiLu))
         ui::runAction(this, m_env.dialogs, [&] { m_run->clearRecords(); });
-    if (settings.read(keys::SuoDingSheZhi) == QLatin1String("1"))
+    if (settings.flag(keys::SuoDingSheZhi))
         pnlGongNeng->GroupBox2->hide();
     pnlGongNeng->Button2->setFocus();
     render();
@@ -282,7 +282,7 @@ void TFormReView::tmrClickStartTimer()
 
 void TFormReView::Button5Click()
 {
-    const bool cleared = m_env.ctx.settings.read(keys::QingKongXueXiJiLu) == QLatin1String("1");
+    const bool cleared = m_env.ctx.settings.flag(keys::QingKongXueXiJiLu);
     ui::runAction(this, m_env.dialogs, [&] { m_run->start(m_query, cleared); });
     if (m_run->clockRunning())
         Timer1.start();
@@ -308,7 +308,7 @@ bool TFormReView::keyReleased(QObject *receiver, QKeyEvent *event)
     if (!w || w->window() != this || event->isAutoRepeat() || !m_run)
         return false;
     const bool choice = pnlGongNeng->answers->btn[0]->isVisible();   // KeyMode "XZ", else "PD"
-    const QString scheme = m_env.ctx.settings.read(keys::FangAn);
+    const QString scheme = QString::number(m_env.ctx.settings.number(keys::FangAn));
     const int code = key_codes::virtualKeyFromQt(event->key(), event->modifiers());
     const auto buttons = keyboard_schemes::DispatchPracticeKey(scheme, code, choice, m_env.ctx.settings);
     if (buttons.isEmpty())
@@ -378,5 +378,5 @@ void TFormReView::changeEvent(QEvent *event)
     const bool was = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMaximized;
     const bool now = windowState() & Qt::WindowMaximized;
     if (was != now)
-        m_env.ctx.settings.writeSetting(section(), QLatin1String(keys::practice::MaxWindow), now ? QStringLiteral("1") : QStringLiteral("0"));
+        m_env.ctx.settings.write(keys::named(section(), QLatin1String(keys::practice::MaxWindow)), now ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -140,7 +140,7 @@ void TFormReView::fontButtonClick(QPushButton *button)
 
 void TFormReView::FormMouseMove(const QPoint &globalPos)
 {
-    if (m_env.ctx.settings.read(keys::SuoDingSheZhi) == QLatin1String("1")) {
+    if (m_env.ctx.settings.flag(keys::SuoDingSheZhi)) {
         for (QPushButton *b : {btnTiMuSmall, btnTiMuBig, btnSmallFont, btnBigFont})
             b->hide();
         return;

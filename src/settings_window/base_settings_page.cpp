@@ -168,7 +168,7 @@ void BaseSettingsPage::load(bool school)
     const SettingsModel &s = m_env.ctx.settings;
     m_loading = true;
     edtGeRenName->setText(s.text(keys::GeRenXingMing));
-    (s.read(keys::GeRenXingBie) == QStringLiteral("男") ? rbGeRenNan : rbGeRenNv)->setChecked(true);
+    (s.text(keys::GeRenXingBie) == QStringLiteral("男") ? rbGeRenNan : rbGeRenNv)->setChecked(true);
     if (const std::optional<int> cls = SelectLicenceClass(s.text(keys::GeRenJiaZhaoLeiXing)))
         cbbGeRenCarType->setCurrentIndex(*cls);
     edtGeRenSuoZaiJiaXiao->setText(s.text(keys::GeRenJiaXiaoQuanCheng));
@@ -181,8 +181,8 @@ void BaseSettingsPage::load(bool school)
     edtJiaXiaoWangZhi->setText(s.text(keys::JiaXiaoWangZhi));
     mmoJiaXiaoJianJie->setPlainText(introductionFromSetting(s.text(keys::JiaXiaoJianJie)));
     edtJiaXiaoKaoTaiHao->setText(s.text(keys::JiaXiaoKaoTaiHao));
-    edtJiaXiaoPic->setText(s.read(keys::JiaXiaoPic));
-    chkAutoStart->setChecked(s.read(keys::AutoStart) == QLatin1String("1"));
+    edtJiaXiaoPic->setText(s.text(keys::JiaXiaoPic));
+    chkAutoStart->setChecked(s.flag(keys::AutoStart));
 
     (school ? rbJiaXiao : rbGeRen)->setChecked(true);
     pnlJiaXiaoMoShi->setVisible(school);
@@ -190,11 +190,11 @@ void BaseSettingsPage::load(bool school)
     lblMoShi->setText(settings_forms::modeDescription(school));
     ui::setTextColor(chkSetAutoStart, school ? Qt::black : Qt::gray);
     chkSetAutoStart->setEnabled(school);
-    chkSetAutoStart->setChecked(school && s.read(keys::ExitNeedPS) == QLatin1String("1"));
+    chkSetAutoStart->setChecked(school && s.flag(keys::ExitNeedPS));
     for (QWidget *w : {static_cast<QWidget *>(edtPassWord1), static_cast<QWidget *>(edtPassWord2),
                        static_cast<QWidget *>(btnSaveBaseSet)})
         w->setEnabled(school);
-    chkZuiXinTongZhi->setChecked(s.read(keys::ZuiXinTongZhi) != QLatin1String("0"));
+    chkZuiXinTongZhi->setChecked(s.flag(keys::ZuiXinTongZhi));
     m_loading = false;
 }
 
@@ -232,9 +232,9 @@ void BaseSettingsPage::message(const QString &title, const QString &text, bool e
 
 void BaseSettingsPage::rbGeRenClick()
 {
-    const QString mode = rbGeRen->isChecked() ? QStringLiteral("GeRen") : QStringLiteral("JiaXiao");
-    m_env.ctx.settings.write(keys::Mode, mode);
-    emit modeSwitched(mode);
+    const bool personal = rbGeRen->isChecked();
+    m_env.ctx.settings.writeMode(personal ? SettingsModel::Mode::Personal : SettingsModel::Mode::School);
+    emit modeSwitched(personal ? QStringLiteral("GeRen") : QStringLiteral("JiaXiao"));
 }
 
 void BaseSettingsPage::chkAutoStartClick()

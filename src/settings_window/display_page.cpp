@@ -72,7 +72,7 @@ void DisplayPage::load()
 {
     m_loading = true;
     const SettingsModel &s = m_env.ctx.settings;
-    const int percent = display_options::parsePercent(s.read(keys::JieMianSuoFang));
+    const int percent = display_options::parsePercent(s.text(keys::JieMianSuoFang));
     // A stored value between the steps shows as the next step below it.
     int index = 0;
     for (int i = 1; i < cbbJieMianSuoFang->count(); ++i)
@@ -80,7 +80,7 @@ void DisplayPage::load()
             index = i;
     cbbJieMianSuoFang->setCurrentIndex(index);
     cbbGaoDuiBi->setCurrentIndex(
-        cbbGaoDuiBi->findData(int(display_options::parseContrast(s.read(keys::GaoDuiBi)))));
+        cbbGaoDuiBi->findData(int(display_options::parseContrast(s.text(keys::GaoDuiBi)))));
     m_loading = false;
 }
 

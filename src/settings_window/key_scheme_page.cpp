@@ -99,7 +99,7 @@ void KeySchemePage::ShowSchemeKeypadLabels(int scheme)
 
 void KeySchemePage::tsShortKeySetShow()
 {
-    const int stored = m_env.ctx.settings.read(keys::FangAn).trimmed().toInt();
+    const int stored = m_env.ctx.settings.number(keys::FangAn);
     if (stored >= 1 && stored <= 6) {
         rbFangAn[stored - 1]->setChecked(true);
         SelectedScheme = QString::number(stored);
@@ -150,7 +150,7 @@ void KeySchemePage::btnSaveShortKeyClick()
     if (scheme >= 1 && scheme <= 5) {
         bool written = s.write(keys::FangAn, SelectedScheme);
         for (const auto &[command, value] : keyboard_schemes::fixedSchemeValues(scheme))
-            written = written && s.writeSetting(QStringLiteral("ShortKey"), command, value);
+            written = written && s.write(keys::named(QLatin1String(keys::ShortKeySection), command), value);
         report(written);
         return;
     }
@@ -191,7 +191,7 @@ bool KeySchemePage::eventFilter(QObject *watched, QEvent *event)
         }
         edit->setText(label);
         if (code != 0 && !label.isEmpty())
-            m_env.ctx.settings.writeSetting(QStringLiteral("ShortKey"), edit->objectName().mid(3), QStringLiteral("%1|%2").arg(code).arg(label));
+            m_env.ctx.settings.write(keys::named(QLatin1String(keys::ShortKeySection), edit->objectName().mid(3)), QStringLiteral("%1|%2").arg(code).arg(label));
         return true;
     } else if (event->type() == QEvent::KeyPress) {
         return true; // the release decides

@@ -91,9 +91,7 @@ void TfrmSet::FormCreate()
 
 void TfrmSet::LoadSettingsForMode(const QString &how, const QString &mode)
 {
-    const QString chosen = how == QLatin1String("Set") ? mode : m_env.ctx.settings.read(keys::Mode);
-    // Any stored mode other than "GeRen" is school mode here.
-    const bool school = settings_forms::isSchoolMode(chosen);
+    const bool school = how == QLatin1String("Set") ? settings_forms::isSchoolMode(mode) : !m_env.ctx.settings.isPersonalMode();
     tsSystemSet->load(school);
     tsTitleFunc->load(school);
 }

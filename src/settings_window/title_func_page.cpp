@@ -232,13 +232,13 @@ void TitleFuncPage::load(bool school)
     grpModules->setEnabled(school);
     grpDisplay->setEnabled(school);
     if (school) {
-        setScrollText(s.read(keys::ScrollText).isEmpty() ? edtButtonText->text() : s.read(keys::ScrollText));
+        setScrollText(s.holds(keys::ScrollText) ? s.text(keys::ScrollText) : edtButtonText->text());
         trckbrScrollText->setValue(s.number(keys::ScrollV));
-        const bool textBar = s.read(keys::SetBarShowText) == QLatin1String("1");
+        const bool textBar = s.flag(keys::SetBarShowText);
         chkSetText->setChecked(textBar);
         chkSetText->setEnabled(true);
-        chkSetJZSM->setChecked(!textBar && s.read(keys::HideHelpBtn) == QLatin1String("1"));
-        chkSetSet->setChecked(!textBar && s.read(keys::HideSetBtn) == QLatin1String("1"));
+        chkSetJZSM->setChecked(!textBar && s.flag(keys::HideHelpBtn));
+        chkSetSet->setChecked(!textBar && s.flag(keys::HideSetBtn));
         chkSetJZSM->setEnabled(!textBar);
         chkSetSet->setEnabled(!textBar);
         for (QWidget *w : {static_cast<QWidget *>(edtButtonText), static_cast<QWidget *>(lblScrollSpeed),
@@ -254,11 +254,12 @@ void TitleFuncPage::load(bool school)
             b->setEnabled(true);
         chkHideZhiNengFuXi->setChecked(s.flag(keys::ZhiNengFuXiBtn));
         chkHideZhiNengFuXi->setEnabled(true);
-        rbYuKao->setChecked(s.read(keys::JiGeXianMode) == QLatin1String("rbYuKao"));
-        rbZhengShiKaoShi->setChecked(s.read(keys::JiGeXianMode) != QLatin1String("rbYuKao"));
+        const bool ownPassLine = s.text(keys::JiGeXianMode) == QLatin1String("rbYuKao");
+        rbYuKao->setChecked(ownPassLine);
+        rbZhengShiKaoShi->setChecked(!ownPassLine);
         // A stored value the box would refuse is never put to the learner at start.
-        edtJiGeXian->setText(settings_forms::passLineToLoad(s.read(keys::JiGeXian)));
-        setDisplayChoice(s.read(keys::ShowJiaXiaoInfo) != QLatin1String("1"));
+        edtJiGeXian->setText(settings_forms::passLineToLoad(s.text(keys::JiGeXian)));
+        setDisplayChoice(!s.flag(keys::ShowJiaXiaoInfo));
     } else {
         for (QCheckBox *b : {chkSetText, chkSetJZSM, chkSetSet}) {
             b->setChecked(false);
@@ -281,26 +282,18 @@ void TitleFuncPage::loadOptions()
 {
     const SettingsModel &s = m_env.ctx.settings;
     chkXuanXiangLuanXu->setEnabled(true);
-    chkXuanXiangLuanXu->setChecked(s.read(keys::XuanXiangLuanXu) == QLatin1String("1"));
-    const QString oldArea = s.read(keys::OldArea);
-    chkDiFangTi->setChecked(oldArea.isEmpty() || oldArea == s.read(keys::Area));
-    const QString retake = s.read(keys::XianShiChongKao);
-    chkChongKao->setChecked(retake.isEmpty() || retake == QLatin1String("1"));
-    auto setOrNot = [&](QCheckBox *b, SettingKey k) {
-        const QString v = s.read(k);
-        b->setChecked(!v.isEmpty() && v != QLatin1String("0"));
-    };
-    setOrNot(chkQingKongXueXiJiLu, keys::QingKongXueXiJiLu);
-    setOrNot(chkQingKongQiangHuaLianXi, keys::QingKongQiangHuaLianXi);
-    setOrNot(chkSuoDingSheZhi, keys::SuoDingSheZhi);
-    const bool untilLearned = s.read(keys::CuoTiYiChu) == QLatin1String(keys::CuoTiYiChuJiLao);
+    // Each box shows what the program does with the stored value.
+    chkXuanXiangLuanXu->setChecked(s.flag(keys::XuanXiangLuanXu));
+    const QString oldArea = s.text(keys::OldArea);
+    chkDiFangTi->setChecked(oldArea.isEmpty() || oldArea == s.text(keys::Area));
+    chkChongKao->setChecked(s.flag(keys::XianShiChongKao));
+    chkQingKongXueXiJiLu->setChecked(s.flag(keys::QingKongXueXiJiLu));
+    chkQingKongQiangHuaLianXi->setChecked(s.flag(keys::QingKongQiangHuaLianXi));
+    chkSuoDingSheZhi->setChecked(s.flag(keys::SuoDingSheZhi));
+    const bool untilLearned = s.text(keys::CuoTiYiChu) == QLatin1String(keys::CuoTiYiChuJiLao);
     rbJiLaoHou->setChecked(untilLearned);
     rbDaDuiYiCi->setChecked(!untilLearned);
-    const QString testMode = s.read(keys::TestMode);
-    if (testMode == QLatin1String("0"))
-        rbTestModeOld->setChecked(true);
-    else
-        rbTestModeNew->setChecked(true);
+    (s.flag(keys::TestMode) ? rbTestModeNew : rbTestModeOld)->setChecked(true);
     chkKM2->setChecked(s.flag(keys::ChkKM2));
     chkKM3->setChecked(s.flag(keys::ChkKM3));
     chkXGZS->setChecked(s.flag(keys::ChkXGZS));

@@ -101,7 +101,7 @@ void TFormLogin::buildControls()
     lblButtonText->setObjectName(QStringLiteral("lblButtonText"));
     lblButtonText->setFont(pixelFont("宋体", 16));
     setTextColor(lblButtonText, Qt::red);
-    lblButtonText->setText(m_env.ctx.settings.read(keys::ScrollText));
+    lblButtonText->setText(m_env.ctx.settings.text(keys::ScrollText));
     lblButtonText->adjustSize();
     lblButtonText->move(0, (33 - lblButtonText->height()) / 2);
 
@@ -191,7 +191,7 @@ void TFormLogin::FormCreate()
 
 void TFormLogin::applyLayout()
 {
-    const start_up::StartLayout l = start_up::startLayout(m_env.ctx.settings.read(keys::MoKuai));
+    const start_up::StartLayout l = start_up::startLayout(m_env.ctx.settings.text(keys::MoKuai));
     // Client width: the layout speaks of the outer window width.
     setFixedSize(l.windowWidth - start_up::FrameWidth, height());
     for (int i = 0; i < start_up::BankCount; ++i) {
@@ -248,7 +248,7 @@ void TFormLogin::FormActivate()
     lblSoftTitle->adjustSize();
     lblSoftTitle->resize(qMax(lblSoftTitle->width(), 225), 24);
 
-    const bool personal = s.read(keys::Mode) == QLatin1String("GeRen");
+    const bool personal = s.isPersonalMode();
     if (!personal && s.flag(keys::SetBarShowText)) {
         pnlButtonText->raise();
     } else {
@@ -339,7 +339,7 @@ bool TFormLogin::exitAllowed(bool absentAllows)
         return true;
     // Exit protection exists only in school mode (any stored mode but "GeRen").
     const SettingsModel &s = m_env.ctx.settings;
-    if (s.read(keys::Mode) == QLatin1String("GeRen") || s.read(keys::ExitNeedPS) != QLatin1String("1"))
+    if (s.isPersonalMode() || !s.flag(keys::ExitNeedPS))
         return true;
     switch (admin_password::state(m_env.ctx.settings.file())) {
     case admin_password::State::Set: {
@@ -405,7 +405,7 @@ void TFormLogin::checkScreenResolution()
     const QSize size = screenSize();
     if (size.height() < 768) {
         btnSetFenBianLv->setEnabled(true);
-        if (s.read(keys::SWB).isEmpty()) {
+        if (!s.holds(keys::SWB)) {
             const start_up::ResolutionOffer offer = start_up::firstStartResolutionOffer(size);
             if (m_env.dialogs.okCancel(this, QStringLiteral("提示：设置分辨率"), offer.text, Dialogs::Icon::Warning))
                 m_env.services.displayMode->change(offer.target.width(), offer.target.height());
@@ -413,7 +413,7 @@ void TFormLogin::checkScreenResolution()
         // Whatever it held: the prompt is shown once, the button from now on.
         s.write(keys::SWB, QStringLiteral("1"));
     }
-    btnSetFenBianLv->setVisible(s.read(keys::SWB) == QLatin1String("1"));
+    btnSetFenBianLv->setVisible(s.text(keys::SWB) == QLatin1String("1"));
 }
 
 void TFormLogin::btnSetFenBianLvClick()
@@ -484,7 +484,7 @@ void TFormLogin::FormMouseMove(const QPoint &globalPos)
     const QRect hover(img[5]->x(), img[5]->y(), img[5]->width(),
                       bankButton[5]->y() + bankButton[5]->height() - img[5]->y());
     if (strictlyInside(GroupBox1, hover)) {
-        if (m_env.ctx.settings.read(keys::KM4Title).isEmpty())
+        if (!m_env.ctx.settings.holds(keys::KM4Title))
             lblKM4Tip->show();
         return;
     }

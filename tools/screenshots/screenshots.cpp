@@ -74,7 +74,7 @@ struct Run
         f.close();
         ctx = std::make_unique<ProgramContext>(dir.path());
         ctx->clock = &clock; // count-downs stand still until a picture needs them moved
-        ctx->settings.writeSetting(QStringLiteral("BaseSet"), QStringLiteral("SWB"), QStringLiteral("1"));
+        ctx->settings.write(keys::SWB, QStringLiteral("1"));
         windows = std::make_unique<AppWindows>(*ctx, dialogs, services);
     }
     QTemporaryDir dir;
@@ -168,8 +168,9 @@ int main(int argc, char *argv[])
         // The practice window: a true/false, a choice, a picture and a multiple-choice question,
         // and the explanation after a wrong answer.
         for (const char *key : {"TiShi", "ShowKey", "ShowRW", "Tip", "Voice", "AutoNext", "NoteBook"})
-            run.ctx->settings.writeSetting(QStringLiteral("StudyPage"), QLatin1String(key), QStringLiteral("1"));
-        run.ctx->settings.writeSetting(QStringLiteral("StudyPage"), QStringLiteral("TipMode"), QStringLiteral("rbJinCuo"));
+            run.ctx->settings.write(keys::named(QLatin1String(keys::practice::StudyPage), QLatin1String(key)), QStringLiteral("1"));
+        run.ctx->settings.write(keys::named(QLatin1String(keys::practice::StudyPage), QLatin1String(keys::practice::TipMode)),
+                                QStringLiteral("rbJinCuo"));
         main->btnShunXuLianXi->click();
         TFormReView *practice = run.windows->review;
         practice->tmrClickStartTimer();
