@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <stdexcept>
@@ -121,3 +122,5 @@ private:
 
 // "Part IN (?, ?, …)" for n values (column name given).
 QString inClause(const QString &column, qsizetype n);
+// The values bound for an inClause() of this list.
+QVariantList inValues(const QStringList &list);
