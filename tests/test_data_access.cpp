@@ -203,10 +203,18 @@ void TestDataAccess::recordsStayWithTheirBank_data()
         << Read([](Database &db, const QString &bank) { return int(ScoreHistory(db, bank).scores().size()); })
         << Write([](Database &, const QString &) {});
     QTest::newRow("memory")
-        << Write([](Database &db, const QString &bank) { MemoryStates(db, bank).recordAnswer(11, false, Now.addDays(-9)); })
+        << Write([](Database &db, const QString &bank) {
+               MemoryStates m(db, bank);
+               m.recordAnswer(11, false, Now.addDays(-9));
+               m.recordAnswer(11, true, Now.addDays(-8));
+               m.recordAnswer(12, false, Now.addDays(-9));
+           })
         << Read([](Database &db, const QString &bank) {
                MemoryStates m(db, bank);
-               return int(m.all().size()) * 100 + m.counts(Now).due * 10 + m.recallRecord().questions;
+               int tallied = 0;
+               for (const RecallRecord &r : m.recallRecordByGap())
+                   tallied += r.answers;
+               return int(m.all().size()) * 1000 + m.counts(Now).due * 100 + m.recallRecord().questions * 10 + tallied;
            })
         << Write([](Database &db, const QString &bank) { MemoryStates(db, bank).clear(); });
     QTest::newRow("visits")
