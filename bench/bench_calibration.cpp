@@ -74,7 +74,7 @@ public:
         , m_ease(ease)
     {
         m_db.open(path, Edition::Standard);
-        m_parts = practice_sets::BuildPartFilter(m_db, Bank);
+        m_parts = BuildBankPartFilter(m_db, Bank);
         QVariantList values{Bank};
         for (const QString &p : m_parts)
             values << p;
@@ -141,13 +141,18 @@ private:
         PracticeRun run(m_db, *m_questions, m_clock, m_random);
         run.setMode(Bank, tag, nullptr, nullptr);
         const int answers = int(m_learner.load * uniform(m_random, 0.5, 1.5));
-        PracticeQuery query = review ? practice_sets::directModeQuery(m_db, Bank, tag, m_clock.now())
-                                     : PracticeRecords(m_db, Bank).unansweredFirstQuery();
+        PracticeSet query;
+        if (review) {
+            query = practice_sets::directModeSet(m_db, Bank, tag, m_clock.now());
+        } else {
+            query.mode = PracticeSet::Mode::UnansweredFirst;
+            query.bankCode = Bank;
+        }
         run.start(query, true);
         for (int i = 0, at = 1; i < answers && run.count() > 0; ++i, ++at) {
             if (at > run.count()) {
                 // Through the set: the queue as it stands now.
-                run.start(review ? practice_sets::directModeQuery(m_db, Bank, tag, m_clock.now()) : query, true);
+                run.start(review ? practice_sets::directModeSet(m_db, Bank, tag, m_clock.now()) : query, true);
                 at = 1;
             }
             run.moveTo(at);

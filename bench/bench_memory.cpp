@@ -74,7 +74,7 @@ BENCHMARK(BM_AnswerCommitWithMemory)->Unit(benchmark::kMillisecond);
 void BM_PassProbability(benchmark::State &state)
 {
     Opened o;
-    const QStringList parts = practice_sets::BuildPartFilter(o.db, Bank);
+    const QStringList parts = BuildBankPartFilter(o.db, Bank);
     double pass = 0;
     for (auto _ : state)
         pass = pass_probability::compute(o.db, *findBank(Bank), parts, Now).pass;
@@ -139,7 +139,7 @@ int main(int argc, char **argv)
     }
     {
         Opened o;
-        const QStringList parts = practice_sets::BuildPartFilter(o.db, Bank);
+        const QStringList parts = BuildBankPartFilter(o.db, Bank);
         QVariantList values{Bank};
         for (const QString &p : parts)
             values << p;

@@ -2,6 +2,7 @@
 // a move to the next question (query row, unscramble, fill the controls) and an answer with its
 // commit (judge, show, record), beside the bare UPDATE of the same record.
 #include "answer_buttons.h"
+#include "bank.h"
 #include "bank_builder.h"
 #include "bank_selection.h"
 #include "dialogs.h"
@@ -51,10 +52,10 @@ struct Practice
         services.sound = std::make_unique<SilentSound>();
         ctx.db.open(ctx.path(Database::FileName), Edition::Standard);
         ctx.currentBankCode = QStringLiteral("C1C2C3C4");
-        ctx.bankPartFilter = practice_sets::BuildPartFilter(ctx.db, ctx.currentBankCode);
+        ctx.bankPartFilter = BuildBankPartFilter(ctx.db, ctx.currentBankCode);
         bank_selection::ensureExerciseRows(ctx, ctx.currentBankCode, ctx.bankPartFilter);
         window = std::make_unique<TFormReView>(env);
-        window->startPractice(practice_sets::sequentialQuery(ctx.currentBankCode, ctx.bankPartFilter), QStringLiteral("StudyPage"));
+        window->startPractice(practice_sets::sequentialSet(ctx.currentBankCode, ctx.bankPartFilter), QStringLiteral("StudyPage"));
         window->show();
         window->tmrClickStartTimer();
     }

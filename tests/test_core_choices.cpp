@@ -5,6 +5,7 @@
 #include "notebook.h"
 #include "practice_sets.h"
 #include "program_context.h"
+#include "question_repository.h"
 #include "settings_forms.h"
 #include "start_up.h"
 #include "test_support.h"
@@ -41,14 +42,7 @@ struct Run
         return ctx->db.scalar(QStringLiteral("SELECT Times FROM Account WHERE UserName = ?"), {bank}).toInt();
     }
     // The TestIds a practice set holds, in its order.
-    QList<int> ids(const PracticeQuery &q)
-    {
-        QList<int> list;
-        QSqlQuery rows = ctx->db.exec(q.sql, q.values);
-        while (rows.next())
-            list << rows.value(0).toInt();
-        return list;
-    }
+    QList<int> ids(const PracticeSet &set) { return QuestionRepository(ctx->db).idsOf(set); }
 
     TempProgramFolder folder;
     std::unique_ptr<ProgramContext> ctx;
@@ -321,15 +315,15 @@ void TestCoreChoices::chapterAndTopicLists()
     QCOMPARE(chapters.at(2).part, QStringLiteral("通用1"));
     QCOMPARE(practice_sets::chapterKey({chapters.at(2), chapters.at(0)}), QStringLiteral("通用1-客车"));
     // The ticked chapters' questions in the bank's order, whatever the order of ticking.
-    QCOMPARE(run.ids(practice_sets::chapterQuery({chapters.at(0), chapters.at(3)}, false)), (QList<int>{21, 22, 31}));
+    QCOMPARE(run.ids(practice_sets::chapterSet(QStringLiteral("A1A3B1"), {chapters.at(0), chapters.at(3)}, false)), (QList<int>{21, 22, 31}));
 
     const practice_sets::TopicList topics = practice_sets::topics(run.ctx->db, QStringLiteral("C1C2C3C4"));
     QVERIFY(topics.refusedColumns.isEmpty());
     // Only topics with questions in the bank; the configured ones after the fixed ones.
     QCOMPARE(names(topics.entries), (QStringList{"选择题(3题)", "判断题(4题)", "判断-选正确的题(3题)", "判断-选错误的题(1题)",
                                                  "图片题(1题)", "非图片题(5题)", "视频题(1题)", "交通标志(1题)", "记分规则(2题)"}));
-    const QStringList parts = practice_sets::BuildPartFilter(run.ctx->db, QStringLiteral("C1C2C3C4"));
-    QCOMPARE(run.ids(practice_sets::topicQuery(parts, {topics.entries.at(4), topics.entries.at(8)}, false)), (QList<int>{11, 13, 14}));
+    const QStringList parts = BuildBankPartFilter(run.ctx->db, QStringLiteral("C1C2C3C4"));
+    QCOMPARE(run.ids(practice_sets::topicSet(QStringLiteral("C1C2C3C4"), parts, {topics.entries.at(4), topics.entries.at(8)}, false)), (QList<int>{11, 13, 14}));
     // A configured topic whose column ZhuanXiang lacks is refused, not run.
     run.ctx->db.exec(QStringLiteral("INSERT INTO ZhuanXiangConfig (id, ZiDuan, MingCheng) VALUES (3, 'Nope', '不存在')"));
     QCOMPARE(practice_sets::topics(run.ctx->db, QStringLiteral("C1C2C3C4")).refusedColumns, QStringList{"Nope"});
@@ -341,16 +335,16 @@ void TestCoreChoices::directModeSets()
     bank_selection::choose(*run.ctx, QStringLiteral("A2B2"));
     Notebook(run.ctx->db, QStringLiteral("A2B2")).add(22);
     Database &db = run.ctx->db;
-    QCOMPARE(run.ids(practice_sets::directModeQuery(db, QStringLiteral("A2B2"), QStringLiteral("StudyPage"))),
+    QCOMPARE(run.ids(practice_sets::directModeSet(db, QStringLiteral("A2B2"), QStringLiteral("StudyPage"))),
              (QList<int>{11, 12, 13, 14, 21, 22}));
-    QList<int> shuffled = run.ids(practice_sets::directModeQuery(db, QStringLiteral("A2B2"), QStringLiteral("SuiJiPage")));
+    QList<int> shuffled = run.ids(practice_sets::directModeSet(db, QStringLiteral("A2B2"), QStringLiteral("SuiJiPage")));
     std::sort(shuffled.begin(), shuffled.end());
     QCOMPARE(shuffled, (QList<int>{11, 12, 13, 14, 21, 22}));
-    QCOMPARE(run.ids(practice_sets::directModeQuery(db, QStringLiteral("A2B2"), QStringLiteral("QiangHuaPage"))), QList<int>{22});
+    QCOMPARE(run.ids(practice_sets::directModeSet(db, QStringLiteral("A2B2"), QStringLiteral("QiangHuaPage"))), QList<int>{22});
     // A bank with no enabled part has no set; another bank's records are not in this one's.
     db.exec(QStringLiteral("UPDATE Config SET DEF = 0"));
-    QVERIFY(practice_sets::directModeQuery(db, QStringLiteral("DEF"), QStringLiteral("StudyPage")).isEmpty());
-    QVERIFY(run.ids(practice_sets::sequentialQuery(QStringLiteral("C1C2C3C4"), {QStringLiteral("通用1")})).isEmpty());
+    QVERIFY(practice_sets::directModeSet(db, QStringLiteral("DEF"), QStringLiteral("StudyPage")).isEmpty());
+    QVERIFY(run.ids(practice_sets::sequentialSet(QStringLiteral("C1C2C3C4"), {QStringLiteral("通用1")})).isEmpty());
 }
 
 void TestCoreChoices::chapterResumeRule()

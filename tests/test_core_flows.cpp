@@ -284,7 +284,10 @@ void TestCoreFlows::practiceCursorReports()
     QRandomGenerator random(7);
     PracticeRun run(db, questions, clock, random);
     QSignalSpy moved(&run, &PracticeRun::moved);
-    run.open({QStringLiteral("SELECT TestId FROM TEST WHERE Part = ? ORDER BY ID"), {QStringLiteral("通用1")}});
+    PracticeSet chapter;
+    chapter.mode = PracticeSet::Mode::Chapters;
+    chapter.parts = QStringList{QStringLiteral("通用1")};
+    run.open(chapter);
     QCOMPARE(run.count(), 4);
     QCOMPARE(run.recNo(), 1);
     QVERIFY(run.bof());    // opening reports before-first
@@ -306,7 +309,8 @@ void TestCoreFlows::practiceCursorReports()
     QCOMPARE(run.currentTestId(), 12);
     QCOMPARE(moved.count(), 6); // every move, even one that could not go further
 
-    run.open({QStringLiteral("SELECT TestId FROM TEST WHERE Part = ?"), {QStringLiteral("无此章节")}});
+    chapter.parts = QStringList{QStringLiteral("无此章节")};
+    run.open(chapter);
     QCOMPARE(run.recNo(), 0);
     QVERIFY(run.bof() && run.eof());
     QVERIFY(!run.current(false).isReadable());

@@ -2,6 +2,7 @@
 #include "bank_builder.h"
 #include "scramble.h"
 #include "database.h"
+#include "question_repository.h"
 #include "memory_states.h"
 #include "schema.h"
 #include "test_support.h"
@@ -519,8 +520,8 @@ void TestDatabase::bankPartFilter()
     QCOMPARE(BuildBankPartFilter(db, QStringLiteral("1=1 OR WM")), QStringList());
     db.exec(QStringLiteral("UPDATE Config SET HF = 0"));
     QCOMPARE(BuildBankPartFilter(db, QStringLiteral("HF")), QStringList());
-    QCOMPARE(countParts(db, {QStringLiteral("通用1"), QStringLiteral("通用2")}), 6);
-    QCOMPARE(countParts(db, {}), 0);
+    QCOMPARE(QuestionRepository(db).countInParts({QStringLiteral("通用1"), QStringLiteral("通用2")}), 6);
+    QCOMPARE(QuestionRepository(db).countInParts({}), 0);
 }
 
 void TestDatabase::valuesAreBoundNotPasted()

@@ -294,7 +294,7 @@ void TestDisplayWindows::noResolutionSwitchWhenDrawnLarger()
     run.windows->login->show();
     QVERIFY(run.dialogs.questions.isEmpty());
     QVERIFY(run.displayMode().changes.isEmpty());
-    QCOMPARE(run.ctx->settings.read(keys::SWB), QString());
+    QCOMPARE(storedText(run.ctx->settings, keys::SWB), QString());
 }
 
 // Pictures are drawn from sources as large as the factor needs, not 1:1 pictures stretched.

@@ -5,6 +5,7 @@
 #include "answer_buttons.h"
 #include "function_panel.h"
 #include "memory_states.h"
+#include "question_repository.h"
 #include "study_groups.h"
 #include "practice_window.h"
 #include "score_chart.h"
@@ -66,14 +67,7 @@ struct MainRun : ProgramRun
         return main()->isVisible();
     }
     TFormMain *main() { return windows->main; }
-    QList<int> rowsOf(const PracticeQuery &q)
-    {
-        QList<int> ids;
-        QSqlQuery r = ctx->db.exec(q.sql, q.values);
-        while (r.next())
-            ids << r.value(0).toInt();
-        return ids;
-    }
+    QList<int> rowsOf(const PracticeSet &set) { return QuestionRepository(ctx->db).idsOf(set); }
     RecordingUrls &urls() { return static_cast<RecordingUrls &>(*services.urls); }
 };
 
@@ -159,14 +153,14 @@ void TestMainWindow::directModesHandOverTheirSets()
 
     main->btnShunXuLianXi->click();
     QCOMPARE(run.windows->review->practiceModeTag(), QStringLiteral("StudyPage"));
-    const QList<int> sequential = run.rowsOf(run.windows->review->practiceQuery());
+    const QList<int> sequential = run.rowsOf(run.windows->review->practiceSet());
     QCOMPARE(sequential, (QList<int>{11, 12, 13, 14, 21, 22, 61})); // the bank's parts, local chapter included
 
     bool reordered = false;
     for (int i = 0; i < 20 && !reordered; ++i) {
         main->btnSuiJiLianXi->click();
         QCOMPARE(run.windows->review->practiceModeTag(), QStringLiteral("SuiJiPage"));
-        QList<int> random = run.rowsOf(run.windows->review->practiceQuery());
+        QList<int> random = run.rowsOf(run.windows->review->practiceSet());
         reordered = random != sequential;
         std::sort(random.begin(), random.end());
         QCOMPARE(random, sequential); // the same rows
@@ -175,7 +169,7 @@ void TestMainWindow::directModesHandOverTheirSets()
 
     main->btnQiangHuaLianXi->click();
     QCOMPARE(run.windows->review->practiceModeTag(), QStringLiteral("QiangHuaPage"));
-    QList<int> notebook = run.rowsOf(run.windows->review->practiceQuery());
+    QList<int> notebook = run.rowsOf(run.windows->review->practiceSet());
     std::sort(notebook.begin(), notebook.end());
     QCOMPARE(notebook, (QList<int>{13, 21}));
 }
@@ -187,12 +181,11 @@ void TestMainWindow::startingTwiceGivesAFreshWindow()
     run.main()->btnShunXuLianXi->click();
     QPointer<TFormReView> first = run.windows->review;
     QVERIFY(first->isVisible());
-    const PracticeQuery query = first->practiceQuery();
+    const PracticeSet set = first->practiceSet();
     run.main()->btnShunXuLianXi->click();
     QVERIFY(first.isNull());
     QVERIFY(run.windows->review->isVisible());
-    QCOMPARE(run.windows->review->practiceQuery().sql, query.sql);
-    QCOMPARE(run.windows->review->practiceQuery().values, query.values);
+    QVERIFY(run.windows->review->practiceSet() == set);
 }
 
 void TestMainWindow::examButtonRestoresTheOpenExam()
@@ -255,7 +248,7 @@ void TestMainWindow::chapterListAndResume()
     const QString section = QStringLiteral("ZhangJiePage");
     QCOMPARE(storedText(run.ctx->settings, section, QStringLiteral("ZhangJie")), QStringLiteral("通用1-通用2"));
     QCOMPARE(storedText(run.ctx->settings, section, QStringLiteral("C1C2C3C4Process")), QStringLiteral("1"));
-    QCOMPARE(run.rowsOf(run.windows->review->practiceQuery()), (QList<int>{11, 12, 13, 14, 21, 22}));
+    QCOMPARE(run.rowsOf(run.windows->review->practiceSet()), (QList<int>{11, 12, 13, 14, 21, 22}));
     QVERIFY(!panel->isVisible());
 
     // The same chapters again resume; the random button always starts over.
@@ -317,7 +310,7 @@ void TestMainWindow::topicListAndBadColumn()
     panel->lstZhangJieClick(4); // 图片题
     panel->lstZhangJieClick(8); // 记分规则
     panel->btnZhangJieShunXu->click();
-    QCOMPARE(run.rowsOf(run.windows->review->practiceQuery()), (QList<int>{11, 13, 14}));
+    QCOMPARE(run.rowsOf(run.windows->review->practiceSet()), (QList<int>{11, 13, 14}));
     QCOMPARE(storedText(run.ctx->settings, QStringLiteral("ZhuanXiangPage"), QStringLiteral("C1C2C3C4Process")), QStringLiteral("1"));
 }
 
@@ -727,7 +720,7 @@ void TestMainWindow::reviewModeAndItsFigures()
     main->btnZhiNengFuXi->click();
     QCOMPARE(run.windows->review->practiceModeTag(), QStringLiteral("ZhiNengFuXiPage"));
     // Then the unseen ones in the chapter list's order ("地方性法规" sorts first).
-    QCOMPARE(run.rowsOf(run.windows->review->practiceQuery()), (QList<int>{12, 61, 13, 14, 21, 22}));
+    QCOMPARE(run.rowsOf(run.windows->review->practiceSet()), (QList<int>{12, 61, 13, 14, 21, 22}));
     run.windows->review->close();
     main->refreshStatistics();
     QCOMPARE(main->grpXueXiTongJiXinXi->edtDueCount->text(), QStringLiteral("1"));

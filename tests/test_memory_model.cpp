@@ -51,12 +51,7 @@ struct Fixture
     }
     QList<int> queue()
     {
-        const PracticeQuery q = practice_sets::directModeQuery(db, Bank, QStringLiteral("ZhiNengFuXiPage"), clock.now());
-        QList<int> ids;
-        QSqlQuery rows = db.exec(q.sql, q.values);
-        while (rows.next())
-            ids << rows.value(0).toInt();
-        return ids;
+        return QuestionRepository(db).idsOf(practice_sets::directModeSet(db, Bank, QStringLiteral("ZhiNengFuXiPage"), clock.now()));
     }
     // Answers question `testId` right or wrong in the run (its set must hold it).
     void answer(int testId, bool right)
@@ -148,7 +143,7 @@ void TestMemoryModel::weekOfAnswersMovesTheQueue()
     Fixture f(QStringLiteral("ZhiNengFuXiPage"));
     // Nothing answered: every question, chapter by chapter.
     QCOMPARE(f.queue(), (QList<int>{11, 12, 13, 14, 21, 22}));
-    f.run->start(practice_sets::directModeQuery(f.db, Bank, QStringLiteral("ZhiNengFuXiPage"), f.clock.now()), false);
+    f.run->start(practice_sets::directModeSet(f.db, Bank, QStringLiteral("ZhiNengFuXiPage"), f.clock.now()), false);
     f.answer(21, false);
     f.answer(12, true);
     f.answer(13, true);
@@ -178,7 +173,7 @@ void TestMemoryModel::weekOfAnswersMovesTheQueue()
     QCOMPARE(f.memory().counts(f.clock.now()).due, 3);
 
     // Right answers across the week stretch the stability; a lapse brings the question back.
-    f.run->start(practice_sets::directModeQuery(f.db, Bank, QStringLiteral("ZhiNengFuXiPage"), f.clock.now()), false);
+    f.run->start(practice_sets::directModeSet(f.db, Bank, QStringLiteral("ZhiNengFuXiPage"), f.clock.now()), false);
     for (int id : {12, 13, 21})
         f.answer(id, true);
     QCOMPARE(f.queue(), (QList<int>{11, 14, 22}));
@@ -186,7 +181,7 @@ void TestMemoryModel::weekOfAnswersMovesTheQueue()
     QVERIFY(f.memory().state(12)->state.stability > 7);
     QVERIFY(!f.queue().contains(12));
     const double learned = f.memory().state(12)->state.stability;
-    f.run->start(PracticeQuery{QStringLiteral("SELECT TestId FROM TEST WHERE TestId = 12"), {}}, false);
+    f.run->start(listed({12}), false);
     f.answer(12, false);
     QCOMPARE(f.memory().state(12)->lapses, 1);
     QCOMPARE(f.memory().state(12)->reps, 3);
@@ -215,7 +210,7 @@ void TestMemoryModel::notebookExitRule()
         f.settings.write(keys::CuoTiYiChu, rule);
     Notebook(f.db, Bank).add(13);
     for (int day = 0;; ++day) {
-        f.run->start(practice_sets::notebookQuery(Bank), false);
+        f.run->start(practice_sets::notebookSet(Bank), false);
         QCOMPARE(f.run->count(), 1);
         f.answer(13, true);
         const double stability = f.memory().state(13)->state.stability;
@@ -238,7 +233,7 @@ void TestMemoryModel::notebookExitRule()
 void TestMemoryModel::clearingReachesTheMemory()
 {
     Fixture f(QStringLiteral("StudyPage"));
-    f.run->start(practice_sets::directModeQuery(f.db, Bank, QStringLiteral("StudyPage")), false);
+    f.run->start(practice_sets::directModeSet(f.db, Bank, QStringLiteral("StudyPage")), false);
     f.answer(11, true);
     f.answer(14, false);
     f.memory().recordAnswer(14, true, f.clock.now().addDays(2));

@@ -6,6 +6,7 @@
 #include "practice_options.h"
 #include "practice_records.h"
 #include "practice_run.h"
+#include "practice_sets.h"
 #include "question_repository.h"
 #include "scramble.h"
 #include "settings_model.h"
@@ -37,8 +38,17 @@ struct Fixture
         QObject::connect(run.get(), &PracticeRun::soundRequested, [this](const QString &f) { sounds << f; });
         QObject::connect(run.get(), &PracticeRun::message, [this](const QString &, const QString &t) { messages << t; });
     }
-    void start(const PracticeQuery &q = all()) { run->start(q, false); }
-    static PracticeQuery all() { return {QStringLiteral("SELECT TestId FROM TEST ORDER BY TestId"), {}}; }
+    void start() { run->start(all(), false); }
+    void start(const PracticeSet &set) { run->start(set, false); }
+    // Every question of the bank, by TestId.
+    PracticeSet all()
+    {
+        QList<int> ids;
+        QSqlQuery q = db.exec(QStringLiteral("SELECT TestId FROM TEST ORDER BY TestId"));
+        while (q.next())
+            ids << q.value(0).toInt();
+        return listed(ids);
+    }
     // Moves to the question with this TestId.
     void showQuestion(int testId)
     {
@@ -188,7 +198,7 @@ void TestPracticeRun::resumePosition()
     const QString key = Bank + QStringLiteral("Process");
     if (stored != QLatin1String("<absent>"))
         storeText(f.settings, tag, key, stored);
-    f.run->start(Fixture::all(), cleared);
+    f.run->start(f.all(), cleared);
     QCOMPARE(f.run->recNo(), recNo);
     f.run->moveTo(7);
     f.run->savePosition();
@@ -403,7 +413,7 @@ void TestPracticeRun::notebookRemovalPlacement()
     Notebook notebook(f.db, Bank);
     for (int id : {11, 12, 13, 14, 21})
         notebook.add(id);
-    f.start({QStringLiteral("SELECT TestId FROM NoteBook WHERE UserName = ? ORDER BY TestId"), {Bank}});
+    f.start(practice_sets::notebookSet(Bank));
     f.run->moveTo(at);
     const int removed = f.run->currentTestId();
     if (byButton) {
@@ -439,7 +449,7 @@ void TestPracticeRun::answerAndNotebookInOneTransaction()
     QFETCH(QString, failing);
     Fixture f(tag);
     Notebook(f.db, Bank).add(13);
-    f.start({QStringLiteral("SELECT TestId FROM TEST WHERE TestId IN (13, 14) ORDER BY TestId"), {}});
+    f.start(listed({13, 14}));
     f.db.exec(QStringLiteral("DELETE FROM NoteBook"));
     if (tag == QLatin1String("QiangHuaPage"))
         Notebook(f.db, Bank).add(13);
@@ -589,7 +599,7 @@ void TestPracticeRun::optionsRestore()
 void TestPracticeRun::clockAndEmptySet()
 {
     Fixture f(QStringLiteral("QiangHuaPage"));
-    f.start({QStringLiteral("SELECT TestId FROM NoteBook WHERE UserName = ?"), {Bank}});
+    f.start(practice_sets::notebookSet(Bank));
     QVERIFY(f.run->isEmpty());
     QCOMPARE(f.run->clockText(), QStringLiteral("00:00:00"));
     f.run->clickOption(0);      // the answer keys do nothing without a question

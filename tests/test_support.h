@@ -1,5 +1,6 @@
 #pragma once
 
+#include "practice_set.h"
 #include "question_source.h"
 #include "settings_model.h"
 
@@ -68,6 +69,15 @@ void buildVersion1Bank(const QString &path, const ContentSet &content);
 
 // Runs the qbank tool; returns its exit code and fills output with stdout+stderr.
 int runQbank(const QStringList &args, QString *output = nullptr);
+
+// A practice set of exactly these questions, in this order.
+inline PracticeSet listed(const QList<int> &testIds)
+{
+    PracticeSet set;
+    set.mode = PracticeSet::Mode::Listed;
+    set.testIds = testIds;
+    return set;
+}
 
 // The objects made while an instance lives and not destroyed yet, seen through the object
 // hooks Qt keeps for debugging tools. One instance at a time.

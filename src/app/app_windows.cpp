@@ -83,10 +83,10 @@ TFormMain *AppWindows::mainWindow()
     QObject::connect(main, &TFormMain::closed, login, &TFormLogin::mainWindowClosed);
     QObject::connect(main, &TFormMain::closed, main, [this] { closeIfVisible(m_test.get()); });
     QObject::connect(main, &TFormMain::practiceWindowCloseRequested, main, [this] { closeIfVisible(m_review.get()); });
-    QObject::connect(main, &TFormMain::practiceRequested, main, [this](const PracticeQuery &query, const QString &tag) {
+    QObject::connect(main, &TFormMain::practiceRequested, main, [this](const PracticeSet &set, const QString &tag) {
         TFormReView *practice = newPracticeWindow();
         QObject::connect(practice, &TFormReView::recordsChanged, m_main.get(), &TFormMain::refreshStatistics);
-        practice->startPractice(query, tag);
+        practice->startPractice(set, tag);
         practice->show();
         practice->raise();
     });

@@ -1,6 +1,6 @@
 #include "bank.h"
 
-#include "database.h"
+#include "question_repository.h"
 
 namespace {
 QStringList parts(const char *prefix, int n)
@@ -78,26 +78,7 @@ const BankInfo *findBank(const QString &code)
 
 QStringList BuildBankPartFilter(Database &db, const QString &bankCode)
 {
-    const BankInfo *bank = findBank(bankCode);
-    if (!bank)
-        return {};
-    QSqlQuery q = db.exec(QStringLiteral("SELECT Part FROM Config WHERE %1 <> 0 AND Part IS NOT NULL")
-                              .arg(QLatin1String(bank->code)));
-    QStringList result;
-    while (q.next())
-        result << q.value(0).toString();
-    return result;
-}
-
-int countParts(Database &db, const QStringList &parts)
-{
-    if (parts.isEmpty())
-        return 0;
-    QVariantList values;
-    for (const QString &p : parts)
-        values << p;
-    return db.count(QStringLiteral("SELECT COUNT(*) FROM TEST WHERE ") + inClause(QStringLiteral("Part"), parts.size()),
-                    values);
+    return QuestionRepository(db).enabledParts(bankCode);
 }
 
 QString BankDescription(const QString &bankCode, int general, int special, int local)

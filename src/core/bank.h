@@ -51,12 +51,9 @@ const QList<BankInfo> &allBanks();
 // nullptr for an unknown code.
 const BankInfo *findBank(const QString &code);
 
-// The parts Config enables for the bank, in the order the table returns them. Only a known
-// bank code is used as a column name. Throws DatabaseError.
+// The parts Config enables for the bank, in the order the table holds them. Only a known bank
+// code is used as a column name. Throws DatabaseError.
 QStringList BuildBankPartFilter(Database &db, const QString &bankCode);
 
 // The description line of the main window for a bank and its counts; empty for an unknown code.
 QString BankDescription(const QString &bankCode, int general, int special, int local);
-
-// Counts of the fixed groups: general, special (TEST rows).
-int countParts(Database &db, const QStringList &parts);

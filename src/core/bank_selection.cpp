@@ -1,27 +1,12 @@
 #include "bank_selection.h"
 
 #include "bank.h"
+#include "bank_visits.h"
+#include "practice_records.h"
 #include "program_context.h"
+#include "question_repository.h"
 
 namespace bank_selection {
-
-namespace {
-
-// The bank's Exercise rows, unless it has some; the caller holds the transaction.
-int insertExerciseRows(ProgramContext &ctx, const QString &bankCode, const QStringList &parts)
-{
-    if (ctx.db.count(QStringLiteral("SELECT COUNT(*) FROM Exercise WHERE UserName = ?"), {bankCode}) > 0)
-        return 0;
-    QVariantList values{bankCode};
-    for (const QString &p : parts)
-        values << p;
-    QSqlQuery q = ctx.db.exec(QStringLiteral("INSERT INTO Exercise (TestId, part, UserName) SELECT TestId, Part, ? FROM TEST WHERE ")
-                                  + inClause(QStringLiteral("Part"), parts.size()) + QStringLiteral(" ORDER BY ID"),
-                              values);
-    return q.numRowsAffected();
-}
-
-} // namespace
 
 BankChoice choose(ProgramContext &ctx, const QString &bankCode)
 {
@@ -42,7 +27,7 @@ BankChoice choose(ProgramContext &ctx, const QString &bankCode)
     c.description = describe(ctx, bankCode);
     // The records and the visit are one change: a failed visit count leaves no records behind.
     ctx.db.transaction([&] {
-        insertExerciseRows(ctx, bankCode, c.parts);
+        PracticeRecords(ctx.db, bankCode).createRowsOnce(c.parts);
         c.studyTimes = countVisit(ctx, bankCode);
     });
     ctx.currentBankCode = bankCode;
@@ -71,8 +56,9 @@ QString describe(ProgramContext &ctx, const QString &bankCode)
     const BankInfo *bank = findBank(bankCode);
     if (!bank)
         return QString();
-    const int general = countParts(ctx.db, bank->generalParts);
-    const int special = bank->specialPart.isEmpty() ? 0 : countParts(ctx.db, {bank->specialPart});
+    const QuestionRepository questions(ctx.db);
+    const int general = questions.countInParts(bank->generalParts);
+    const int special = bank->specialPart.isEmpty() ? 0 : questions.countInParts({bank->specialPart});
     const int local = bank->usesLocal ? ctx.localQuestionCount : 0;
     return BankDescription(bankCode, general, special, local);
 }
@@ -80,15 +66,13 @@ QString describe(ProgramContext &ctx, const QString &bankCode)
 int ensureExerciseRows(ProgramContext &ctx, const QString &bankCode, const QStringList &parts)
 {
     int created = 0;
-    ctx.db.transaction([&] { created = insertExerciseRows(ctx, bankCode, parts); });
+    ctx.db.transaction([&] { created = PracticeRecords(ctx.db, bankCode).createRowsOnce(parts); });
     return created;
 }
 
 QString countVisit(ProgramContext &ctx, const QString &bankCode)
 {
-    ctx.db.exec(QStringLiteral("UPDATE Account SET Times = Times + 1 WHERE [UserName] = ?"), {bankCode});
-    const QVariant times = ctx.db.scalar(QStringLiteral("SELECT Times FROM Account WHERE UserName = ?"), {bankCode});
-    return times.isValid() ? times.toString() : QString();
+    return BankVisits(ctx.db, bankCode).count();
 }
 
 } // namespace bank_selection

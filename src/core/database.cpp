@@ -575,3 +575,12 @@ QString inClause(const QString &column, qsizetype n)
         s += i ? QStringLiteral(", ?") : QStringLiteral("?");
     return s + QLatin1Char(')');
 }
+
+QVariantList inValues(const QStringList &list)
+{
+    QVariantList values;
+    values.reserve(list.size());
+    for (const QString &s : list)
+        values << s;
+    return values;
+}

@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <stdexcept>
@@ -153,3 +154,5 @@ bool isRowChange(const QString &sql);
 
 // "Part IN (?, ?, …)" for n values (column name given).
 QString inClause(const QString &column, qsizetype n);
+// The values bound for an inClause() of this list.
+QVariantList inValues(const QStringList &list);

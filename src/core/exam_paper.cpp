@@ -1,6 +1,6 @@
 #include "exam_paper.h"
 
-#include "database.h"
+#include "question_repository.h"
 #include "scramble.h"
 #include "text_helpers.h"
 
@@ -43,46 +43,29 @@ QString displayKey(const QString &key)
 
 Pool poolOf(Database &db, const QString &type, const QStringList &parts)
 {
-    QVariantList values;
-    for (const QString &p : parts)
-        values << p;
     Pool pool;
-    QString sql;
-    if (type == MultiQuestion) {
-        pool.table = QStringLiteral("DuoXuan");
-        sql = QStringLiteral("SELECT TestId, Part FROM DuoXuan WHERE ") + inClause(QStringLiteral("Part"), parts.size())
-            + QStringLiteral(" ORDER BY TestId");
-    } else {
-        pool.table = QStringLiteral("TEST");
-        sql = QStringLiteral("SELECT TestId, Part FROM TEST WHERE ") + inClause(QStringLiteral("Part"), parts.size())
-            + QStringLiteral(" AND TestType = ? ORDER BY TestId");
-        values << type;
-    }
-    QSqlQuery q = db.exec(sql, values);
-    while (q.next()) {
-        pool.ids << q.value(0);
-        pool.parts << q.value(1).toString();
-    }
+    pool.table = type == MultiQuestion ? QStringLiteral("DuoXuan") : QStringLiteral("TEST");
+    QuestionRepository(db).pool(type, parts, &pool.ids, &pool.parts);
     return pool;
 }
 
 namespace {
 
-ExamItem prepare(const QSqlQuery &row, int position, const QString &type, const QByteArray &textKey, bool shuffle,
+ExamItem prepare(const StoredQuestion &row, int position, const QString &type, const QByteArray &textKey, bool shuffle,
                  QRandomGenerator &random)
 {
     ExamItem item;
-    item.testId = row.value(0).toString();
-    item.testType = row.value(1).toString();
-    const QString content = unscrambleToText(row.value(2).toString(), textKey);
+    item.testId = QString::number(row.testId);
+    item.testType = row.type;
+    const QString content = unscrambleToText(row.content, textKey);
     const QString order = RandomOptionOrder(random);
     const bool reorder = shuffle && content.contains(QLatin1Char('#'));
     QString text = reorder ? ShuffleOptions(content, order) : content;
-    item.key = (reorder ? RemapKey(row.value(3).toString().trimmed(), order) : row.value(3).toString()).trimmed();
+    item.key = (reorder ? RemapKey(row.key.trimmed(), order) : row.key).trimmed();
     if (type == ChoiceQuestion)
         text = ReplaceText(text, QStringLiteral("#"), QStringLiteral("\n"), ReplaceAll);
     item.testText = QString::number(position) + QLatin1Char('.') + text;
-    item.picture = row.value(4).toString();
+    item.picture = row.picture;
     return item;
 }
 
@@ -105,6 +88,7 @@ Result BuildExamPaper(Database &db, const BankInfo &bank, const QStringList &par
         }
     }
     result.items.reserve(bank.examQuestions);
+    const QuestionRepository questions(db);
     int position = 1;
     for (qsizetype b = 0; b < blocks.size(); ++b) {
         const Pool &pool = pools[b];
@@ -112,18 +96,14 @@ Result BuildExamPaper(Database &db, const BankInfo &bank, const QStringList &par
         for (int index : drawWithoutReplacement(static_cast<int>(pool.ids.size()), blocks[b].size, random))
             chosen << pool.ids[index];
         // One statement per block; the rows come back in any order, the paper keeps the drawn one.
-        QSqlQuery q = db.exec(QStringLiteral("SELECT TestId, TestType, TestContent, [Key], Picture FROM %1 WHERE ")
-                                      .arg(pool.table)
-                                  + inClause(QStringLiteral("TestId"), chosen.size()),
-                              chosen);
         QHash<qint64, int> slot;
         for (int i = 0; i < chosen.size(); ++i)
             slot.insert(chosen[i].toLongLong(), i);
         QVector<ExamItem> block(chosen.size());
-        while (q.next()) {
-            const int i = slot.value(q.value(0).toLongLong(), -1);
+        for (const StoredQuestion &row : questions.storedQuestions(pool.table == QLatin1String("DuoXuan"), chosen)) {
+            const int i = slot.value(row.testId, -1);
             if (i >= 0)
-                block[i] = prepare(q, position + i, blocks[b].type, textKey, shuffle, random);
+                block[i] = prepare(row, position + i, blocks[b].type, textKey, shuffle, random);
         }
         result.items += block;
         position += blocks[b].size;

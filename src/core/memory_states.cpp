@@ -1,7 +1,6 @@
 #include "memory_states.h"
 
 #include "database.h"
-#include "practice_run.h"
 
 #include <algorithm>
 
@@ -22,11 +21,12 @@ StoredMemory fromRow(const QSqlQuery &q, int first)
 }
 
 const QString Columns = QStringLiteral("Stability, Difficulty, LastReview, Reps, Lapses, FirstRight, RecallSum");
+const QString Table = QStringLiteral("Memory");
 } // namespace
 
 MemoryStates::MemoryStates(Database &db, QString bankCode)
     : m_db(db)
-    , m_bank(std::move(bankCode))
+    , m_owner(std::move(bankCode))
 {
 }
 
@@ -49,8 +49,8 @@ int MemoryStates::recallClass(double recall, double days)
 
 std::optional<StoredMemory> MemoryStates::state(qint64 testId) const
 {
-    QSqlQuery q = m_db.exec(QStringLiteral("SELECT %1 FROM Memory WHERE UserName = ? AND TestId = ?").arg(Columns),
-                            {m_bank, testId});
+    QSqlQuery q = m_db.exec(QStringLiteral("SELECT %1 FROM Memory WHERE %2 AND TestId = ?").arg(Columns, m_owner.where(Table)),
+                            m_owner.values() + QVariantList{testId});
     if (!q.next())
         return std::nullopt;
     return fromRow(q, 0);
@@ -70,18 +70,20 @@ StoredMemory MemoryStates::recordAnswer(qint64 testId, bool right, const QDateTi
     const double recall = old ? recallAt(*old, when) : 0.0;
     m.recallSum = old ? old->recallSum + recall : 0.0;
     if (old) {
-        m_db.exec(QStringLiteral("INSERT INTO RecallTally (UserName, RecallClass, Answers, RightAnswers, Predicted) "
-                                 "VALUES (?, ?, 1, ?, ?) ON CONFLICT (UserName, RecallClass) DO UPDATE SET "
+        m_db.exec(QStringLiteral("INSERT INTO RecallTally (%1, RecallClass, Answers, RightAnswers, Predicted) "
+                                 "VALUES (%2, ?, 1, ?, ?) ON CONFLICT (%1, RecallClass) DO UPDATE SET "
                                  "Answers = RecallTally.Answers + 1, RightAnswers = RecallTally.RightAnswers + excluded.RightAnswers, "
-                                 "Predicted = RecallTally.Predicted + excluded.Predicted"),
-                  {m_bank, recallClass(recall, old->lastReview.msecsTo(when) / MsPerDay), right ? 1 : 0, recall});
+                                 "Predicted = RecallTally.Predicted + excluded.Predicted")
+                      .arg(m_owner.columns(), m_owner.placeholders()),
+                  m_owner.values()
+                      + QVariantList{recallClass(recall, old->lastReview.msecsTo(when) / MsPerDay), right ? 1 : 0, recall});
     }
-    m_db.exec(QStringLiteral("INSERT INTO Memory (UserName, TestId, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                             "ON CONFLICT (UserName, TestId) DO UPDATE SET Stability = excluded.Stability, "
+    m_db.exec(QStringLiteral("INSERT INTO Memory (%2, TestId, %1) VALUES (%3, ?, ?, ?, ?, ?, ?, ?, ?) "
+                             "ON CONFLICT (%2, TestId) DO UPDATE SET Stability = excluded.Stability, "
                              "Difficulty = excluded.Difficulty, LastReview = excluded.LastReview, Reps = excluded.Reps, "
                              "Lapses = excluded.Lapses, RecallSum = excluded.RecallSum")
-                  .arg(Columns),
-              {m_bank, testId, m.state.stability, m.state.difficulty, when.toMSecsSinceEpoch(), m.reps, m.lapses,
+                  .arg(Columns, m_owner.columns(), m_owner.placeholders()),
+              m_owner.values() + QVariantList{testId, m.state.stability, m.state.difficulty, when.toMSecsSinceEpoch(), m.reps, m.lapses,
                m.firstRight ? 1 : 0, m.recallSum});
     return m;
 }
@@ -89,7 +91,7 @@ StoredMemory MemoryStates::recordAnswer(qint64 testId, bool right, const QDateTi
 QHash<qint64, StoredMemory> MemoryStates::all() const
 {
     QHash<qint64, StoredMemory> states;
-    QSqlQuery q = m_db.exec(QStringLiteral("SELECT TestId, %1 FROM Memory WHERE UserName = ?").arg(Columns), {m_bank});
+    QSqlQuery q = m_db.exec(QStringLiteral("SELECT TestId, %1 FROM Memory WHERE %2").arg(Columns, m_owner.where(Table)), m_owner.values());
     while (q.next())
         states.insert(q.value(0).toLongLong(), fromRow(q, 1));
     return states;
@@ -99,7 +101,8 @@ QHash<qint64, double> MemoryStates::recalls(const QDateTime &now) const
 {
     const qint64 t = now.toMSecsSinceEpoch();
     QHash<qint64, double> recall;
-    QSqlQuery q = m_db.exec(QStringLiteral("SELECT TestId, Stability, LastReview FROM Memory WHERE UserName = ?"), {m_bank});
+    QSqlQuery q = m_db.exec(QStringLiteral("SELECT TestId, Stability, LastReview FROM Memory WHERE ") + m_owner.where(Table),
+                            m_owner.values());
     while (q.next())
         recall.insert(q.value(0).toLongLong(), fsrs::retrievability((t - q.value(2).toLongLong()) / MsPerDay, q.value(1).toDouble()));
     return recall;
@@ -109,9 +112,9 @@ QHash<QString, FirstSightTally> MemoryStates::firstSightByPart() const
 {
     QHash<QString, FirstSightTally> tally;
     QSqlQuery q = m_db.exec(QStringLiteral("SELECT TEST.Part, COUNT(*), SUM(Memory.FirstRight) FROM Memory "
-                                           "JOIN TEST ON TEST.TestId = Memory.TestId WHERE Memory.UserName = ? "
-                                           "GROUP BY TEST.Part"),
-                            {m_bank});
+                                           "JOIN TEST ON TEST.TestId = Memory.TestId WHERE ")
+                                + m_owner.where(Table) + QStringLiteral(" GROUP BY TEST.Part"),
+                            m_owner.values());
     while (q.next())
         tally.insert(q.value(0).toString(), {q.value(1).toInt(), q.value(2).toInt()});
     return tally;
@@ -120,9 +123,10 @@ QHash<QString, FirstSightTally> MemoryStates::firstSightByPart() const
 RecallRecord MemoryStates::recallRecord() const
 {
     // Later answers: all but the first; their wrong ones: the lapses but a wrong first answer.
-    QSqlQuery q = m_db.exec(QStringLiteral("SELECT IFNULL(SUM(Reps - 1), 0), IFNULL(SUM(Lapses - (1 - FirstRight)), 0), "
-                                           "IFNULL(SUM(RecallSum), 0), COUNT(*) FROM Memory WHERE UserName = ?"),
-                            {m_bank});
+    QSqlQuery q = m_db.exec(QStringLiteral("SELECT COALESCE(SUM(Reps - 1), 0), COALESCE(SUM(Lapses - (1 - FirstRight)), 0), "
+                                           "COALESCE(SUM(RecallSum), 0), COUNT(*) FROM Memory WHERE ")
+                                + m_owner.where(Table),
+                            m_owner.values());
     RecallRecord r;
     if (q.next()) {
         r.answers = q.value(0).toInt();
@@ -136,8 +140,9 @@ RecallRecord MemoryStates::recallRecord() const
 QVector<RecallRecord> MemoryStates::recallRecordByGap() const
 {
     QVector<RecallRecord> byGap(RecallClasses);
-    QSqlQuery q = m_db.exec(QStringLiteral("SELECT RecallClass, Answers, RightAnswers, Predicted FROM RecallTally WHERE UserName = ?"),
-                            {m_bank});
+    QSqlQuery q = m_db.exec(QStringLiteral("SELECT RecallClass, Answers, RightAnswers, Predicted FROM RecallTally WHERE ")
+                                + m_owner.where(QStringLiteral("RecallTally")),
+                            m_owner.values());
     while (q.next()) {
         const int c = q.value(0).toInt();
         if (c >= 0 && c < RecallClasses)
@@ -155,13 +160,12 @@ QVector<MemoryStates::PartPool> MemoryStates::poolByPart(const QString &type, co
     const bool multi = type == QStringLiteral("多选题");
     // The pool and its memory in one pass: each row the question's stability and last answer,
     // NULL for a question never answered. Only numbers cross per row, no text, no dates.
-    const QString sql = multi ? QStringLiteral("SELECT Memory.Stability, Memory.LastReview FROM DuoXuan Q LEFT JOIN Memory "
-                                               "ON Memory.UserName = ? AND Memory.TestId = Q.TestId WHERE Q.Part = ?")
-                              : QStringLiteral("SELECT Memory.Stability, Memory.LastReview FROM TEST Q LEFT JOIN Memory "
-                                               "ON Memory.UserName = ? AND Memory.TestId = Q.TestId "
-                                               "WHERE Q.Part = ? AND Q.TestType = ?");
+    const QString sql = QStringLiteral("SELECT Memory.Stability, Memory.LastReview FROM %1 Q LEFT JOIN Memory ON %2 "
+                                       "AND Memory.TestId = Q.TestId WHERE Q.Part = ?")
+                            .arg(multi ? QStringLiteral("DuoXuan") : QStringLiteral("TEST"), m_owner.where(Table))
+        + (multi ? QString() : QStringLiteral(" AND Q.TestType = ?"));
     auto values = [&](const QString &part) {
-        return multi ? QVariantList{m_bank, part} : QVariantList{m_bank, part, type};
+        return m_owner.values() + (multi ? QVariantList{part} : QVariantList{part, type});
     };
     QSqlQuery q = m_db.exec(sql, values(parts[0]));
     const qint64 t = now.toMSecsSinceEpoch();
@@ -186,16 +190,17 @@ QVector<MemoryStates::PartPool> MemoryStates::poolByPart(const QString &type, co
 
 void MemoryStates::clear()
 {
-    m_db.exec(QStringLiteral("DELETE FROM Memory WHERE UserName = ?"), {m_bank});
-    m_db.exec(QStringLiteral("DELETE FROM RecallTally WHERE UserName = ?"), {m_bank});
+    m_db.exec(QStringLiteral("DELETE FROM Memory WHERE ") + m_owner.where(Table), m_owner.values());
+    m_db.exec(QStringLiteral("DELETE FROM RecallTally WHERE ") + m_owner.where(QStringLiteral("RecallTally")), m_owner.values());
 }
 
 MemoryStates::Counts MemoryStates::counts(const QDateTime &now) const
 {
     // Recall falls below 90 % exactly when the days since the last answer exceed the stability.
-    QSqlQuery q = m_db.exec(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(CASE WHEN ? - LastReview > Stability * ? THEN 1 ELSE 0 END), 0) "
-                                           "FROM Memory WHERE UserName = ?"),
-                            {now.toMSecsSinceEpoch(), MsPerDay, m_bank});
+    QSqlQuery q = m_db.exec(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(CASE WHEN (? - LastReview) > Stability * ? THEN 1 ELSE 0 END), 0) "
+                                           "FROM Memory WHERE ")
+                                + m_owner.where(Table),
+                            QVariantList{now.toMSecsSinceEpoch(), MsPerDay} + m_owner.values());
     Counts c;
     if (q.next()) {
         c.due = q.value(1).toInt();
@@ -209,16 +214,13 @@ PracticeQuery MemoryStates::reviewQueueQuery(const QStringList &parts, const QDa
     if (parts.isEmpty())
         return {};
     const qint64 t = now.toMSecsSinceEpoch();
-    QVariantList values{m_bank, m_bank};
-    for (const QString &p : parts)
-        values << p;
-    values << t << MsPerDay << t;
+    const QVariantList values = m_owner.values() + m_owner.values() + inValues(parts) + QVariantList{t, MsPerDay, t};
     // Most forgotten first: recall falls as (days since the answer) / stability grows.
-    return {QStringLiteral("SELECT TEST.TestId FROM TEST JOIN Exercise ON Exercise.TestId = TEST.TestId AND Exercise.UserName = ? "
-                           "LEFT JOIN Memory ON Memory.TestId = TEST.TestId AND Memory.UserName = ? WHERE ")
-                + inClause(QStringLiteral("TEST.Part"), parts.size())
+    return {QStringLiteral("SELECT TEST.TestId FROM TEST JOIN Exercise ON Exercise.TestId = TEST.TestId AND ")
+                + m_owner.where(QStringLiteral("Exercise")) + QStringLiteral(" LEFT JOIN Memory ON Memory.TestId = TEST.TestId AND ")
+                + m_owner.where(Table) + QStringLiteral(" WHERE ") + inClause(QStringLiteral("TEST.Part"), parts.size())
                 + QStringLiteral(" AND (Memory.TestId IS NULL OR (? - Memory.LastReview) > Memory.Stability * ?) "
-                                 "ORDER BY Memory.TestId IS NULL, (? - Memory.LastReview) / Memory.Stability DESC, "
+                                 "ORDER BY CASE WHEN Memory.TestId IS NULL THEN 1 ELSE 0 END, (? - Memory.LastReview) / Memory.Stability DESC, "
                                  "(SELECT MIN(PartName) FROM Config WHERE Config.Part = TEST.Part), TEST.ID"),
             values};
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "fsrs.h"
+#include "practice_set.h"
+#include "record_owner.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -11,7 +13,6 @@
 #include <optional>
 
 class Database;
-struct PracticeQuery;
 
 // Under "记牢后移出" a notebook entry leaves once its stability reaches this many days.
 inline constexpr double NotebookExitStability = 7.0;
@@ -102,9 +103,9 @@ public:
     // the most forgotten first, then the questions never answered in chapter order.
     PracticeQuery reviewQueueQuery(const QStringList &parts, const QDateTime &now) const;
 
-    const QString &bankCode() const { return m_bank; }
+    const QString &bankCode() const { return m_owner.bankCode(); }
 
 private:
     Database &m_db;
-    QString m_bank;
+    RecordOwner m_owner;
 };

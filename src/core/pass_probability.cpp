@@ -4,6 +4,7 @@
 #include "database.h"
 #include "exam_paper.h"
 #include "memory_states.h"
+#include "question_repository.h"
 
 #include <QHash>
 #include <algorithm>
@@ -186,8 +187,8 @@ Readiness compute(Database &db, const BankInfo &bank, const QStringList &parts, 
         }
     }
     if (!weakest.isEmpty()) {
-        const QVariant name = db.scalar(QStringLiteral("SELECT PartName FROM Config WHERE Part = ? ORDER BY PartName LIMIT 1"), {weakest});
-        result.weakestChapter = name.isValid() && !name.toString().isEmpty() ? name.toString() : weakest;
+        const QString name = QuestionRepository(db).chapterName(weakest);
+        result.weakestChapter = name.isEmpty() ? weakest : name;
     }
     return result;
 }

@@ -121,31 +121,28 @@ void PracticeRun::startOnce(QTimer &timer)
         timer.start();
 }
 
-void PracticeRun::readRows(const PracticeQuery &query)
+void PracticeRun::readRows(const PracticeSet &set)
 {
     m_opened = true;
-    m_ids.clear();
-    QSqlQuery q = m_db.exec(query.sql, query.values);
-    while (q.next())
-        m_ids << q.value(0).toInt();
+    m_ids = m_questions.idsOf(set);
     m_recNo = m_ids.isEmpty() ? 0 : 1;
     m_bof = true;
     m_eof = m_ids.isEmpty();
 }
 
-void PracticeRun::open(const PracticeQuery &query)
+void PracticeRun::open(const PracticeSet &set)
 {
-    m_query = query;
-    readRows(query);
+    m_set = set;
+    readRows(set);
     moveWork();
 }
 
-void PracticeRun::start(const PracticeQuery &query, bool clearedOnOpening)
+void PracticeRun::start(const PracticeSet &set, bool clearedOnOpening)
 {
     m_started = m_clock.now();
     m_clockRunning = true;
-    m_query = query;
-    readRows(query);
+    m_set = set;
+    readRows(set);
     if (resumes() && !clearedOnOpening && m_settings) {
         const QString stored = m_settings->text(keys::named(m_tag, keys::practice::processKey(m_bank)));
         if (!stored.isEmpty()) {
@@ -396,8 +393,10 @@ void PracticeRun::unansweredFirst()
     const int n = m_records->unfinishedCount();
     emit message(QStringLiteral("提示"),
                  QStringLiteral("共计%1道题未作答！\n点击 确定 按钮，显示未答题内容！").arg(n));
-    m_query = m_records->unansweredFirstQuery();
-    readRows(m_query);
+    m_set = PracticeSet{};
+    m_set.mode = PracticeSet::Mode::UnansweredFirst;
+    m_set.bankCode = m_bank;
+    readRows(m_set);
     moveWork();
 }
 
@@ -540,7 +539,7 @@ bool PracticeRun::applyNotebookRule(NotebookCommand command)
 void PracticeRun::readAfterNotebookRemoval()
 {
     const int remembered = m_recNo;
-    readRows(m_query);
+    readRows(m_set);
     if (m_ids.isEmpty()) {
         moveWork();   // the empty state
         return;

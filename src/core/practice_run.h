@@ -2,6 +2,7 @@
 
 #include "notebook.h"
 #include "practice_options.h"
+#include "practice_set.h"
 #include "question_repository.h"
 
 #include <QDateTime>
@@ -21,15 +22,6 @@ class Database;
 class MemoryStates;
 class PracticeRecords;
 class QRandomGenerator;
-
-// The question set a study mode hands to a practice: a statement with its bound values that
-// selects TestId (first column) in the order to study.
-struct PracticeQuery
-{
-    QString sql;
-    QVariantList values;
-    bool isEmpty() const { return sql.isEmpty(); }
-};
 
 // The three question types.
 namespace question_types {
@@ -76,12 +68,12 @@ public:
     // With a school's server: answers go through the queue that keeps them while the server is away.
     void setAnswerQueue(AnswerQueue *queue) { m_answers = queue; }
 
-    // Runs the query; the cursor stands on the first question and reports before-first.
+    // Reads the set; the cursor stands on the first question and reports before-first.
     // Throws DatabaseError.
-    void open(const PracticeQuery &query);
+    void open(const PracticeSet &set);
     // The start of practice: clock from zero, the set opened, the cursor on the resume
     // position (never in the random mode, nor when the records are cleared on each opening).
-    void start(const PracticeQuery &query, bool clearedOnOpening);
+    void start(const PracticeSet &set, bool clearedOnOpening);
     // Remembers the current position for the next opening of this mode and bank.
     void savePosition();
     void stop();
@@ -177,7 +169,7 @@ private:
     void setUpAnswer(const QString &previous);
     void drawContent();
     void enterEmptyState();
-    void readRows(const PracticeQuery &query);
+    void readRows(const PracticeSet &set);
     static void startOnce(QTimer &timer);
     bool guardRefuses();
     bool isNotebookMode() const;
@@ -199,7 +191,7 @@ private:
     QString m_bank;
     QString m_tag;
 
-    PracticeQuery m_query;
+    PracticeSet m_set;
     QVector<int> m_ids;
     int m_recNo = 0;
     bool m_bof = true;

@@ -1,113 +1,53 @@
 #include "practice_sets.h"
 
 #include "bank.h"
-#include "database.h"
-#include "memory_states.h"
-#include "schema.h"
-#include "sql_dialect.h"
+#include "question_repository.h"
 #include "settings_model.h"
-
-#include <QSet>
 
 namespace practice_sets {
 
 namespace {
 
-QVariantList asValues(const QStringList &list)
+QString withCount(const QString &name, int n)
 {
-    QVariantList v;
-    for (const QString &s : list)
-        v << s;
-    return v;
-}
-
-// The bank's questions that have a practice record of the bank, in the enabled parts.
-PracticeQuery bankRecords(const QString &bankCode, const QStringList &parts, const QString &order)
-{
-    PracticeQuery q;
-    q.sql = QStringLiteral("SELECT TEST.TestId FROM TEST JOIN Exercise ON TEST.TestId = Exercise.TestId "
-                           "WHERE Exercise.UserName = ? AND ")
-        + inClause(QStringLiteral("TEST.Part"), parts.size()) + order;
-    q.values << bankCode << asValues(parts);
-    return q;
-}
-
-QString randomOrder() { return QStringLiteral(" ORDER BY random()"); }
-
-// A column name from ZhuanXiangConfig: a plain identifier that ZhuanXiang really has.
-bool isTopicColumn(Database &db, const QString &column)
-{
-    if (!schema::isValidFieldName(column) || column.compare(QLatin1String("TestId"), Qt::CaseInsensitive) == 0)
-        return false;
-    return sql_dialect::columns(db, QStringLiteral("ZhuanXiang")).contains(column, Qt::CaseInsensitive);
+    return name + QStringLiteral("(%1题)").arg(n);
 }
 
 } // namespace
 
-QStringList BuildPartFilter(Database &db, const QString &bankCode)
+PracticeSet sequentialSet(const QString &bankCode, const QStringList &parts)
 {
-    const BankInfo *bank = findBank(bankCode);
-    if (!bank)
-        return {};
-    // The bank code names a column only after it matched one of the known banks.
-    QSqlQuery q = db.exec(QStringLiteral("SELECT Part FROM Config WHERE %1 <> 0 AND Part IS NOT NULL ORDER BY PartName")
-                              .arg(QLatin1String(bank->code)));
-    QStringList parts;
-    while (q.next())
-        parts << q.value(0).toString();
-    return parts;
+    PracticeSet s;
+    s.mode = PracticeSet::Mode::Sequential;
+    s.bankCode = bankCode;
+    s.parts = parts;
+    return s;
 }
 
-int CountPartQuestions(Database &db, const QString &part)
+PracticeSet randomSet(const QString &bankCode, const QStringList &parts)
 {
-    return db.count(QStringLiteral("SELECT COUNT(*) FROM TEST WHERE Part = ?"), {part});
+    PracticeSet s = sequentialSet(bankCode, parts);
+    s.mode = PracticeSet::Mode::Random;
+    return s;
 }
 
-PracticeQuery sequentialQuery(const QString &bankCode, const QStringList &parts)
+PracticeSet notebookSet(const QString &bankCode)
 {
-    return bankRecords(bankCode, parts, QStringLiteral(" ORDER BY TEST.TestId"));
-}
-
-PracticeQuery randomQuery(const QString &bankCode, const QStringList &parts)
-{
-    return bankRecords(bankCode, parts, randomOrder());
-}
-
-PracticeQuery notebookQuery(const QString &bankCode)
-{
-    return {QStringLiteral("SELECT TEST.TestId FROM TEST JOIN NoteBook ON TEST.TestId = NoteBook.TestId "
-                           "WHERE NoteBook.UserName = ?"),
-            {bankCode}};
-}
-
-const QVector<FixedTopic> &fixedTopics()
-{
-    static const QVector<FixedTopic> topics{
-        {"选择题", "TEST.TestType = '选择题'"},
-        {"多选题", "TEST.TestType = '多选题'"},
-        {"判断题", "TEST.TestType = '判断题'"},
-        {"判断-选正确的题", "TEST.[Key] = '正确'"},
-        {"判断-选错误的题", "TEST.[Key] = '错误'"},
-        {"图片题", "(TEST.Picture IS NOT NULL AND TEST.Picture <> '' AND TEST.Picture NOT LIKE '%dh%')"},
-        {"非图片题", "(TEST.Picture IS NULL OR TEST.Picture = '')"},
-        {"视频题", "TEST.Picture LIKE '%dh%'"},
-    };
-    return topics;
+    PracticeSet s;
+    s.mode = PracticeSet::Mode::Notebook;
+    s.bankCode = bankCode;
+    return s;
 }
 
 QVector<SelectionEntry> chapters(Database &db, const QString &bankCode)
 {
     QVector<SelectionEntry> list;
-    const BankInfo *bank = findBank(bankCode);
-    if (!bank)
-        return list;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT Part, PartName FROM Config WHERE %1 <> 0 AND Part IS NOT NULL ORDER BY PartName")
-                              .arg(QLatin1String(bank->code)));
-    while (q.next()) {
+    const QuestionRepository questions(db);
+    for (const Chapter &c : questions.chapters(bankCode)) {
         SelectionEntry e;
-        e.part = q.value(0).toString();
-        e.count = CountPartQuestions(db, e.part);
-        e.name = q.value(1).toString() + QStringLiteral("(%1题)").arg(e.count);
+        e.part = c.part;
+        e.count = questions.countInParts({c.part});
+        e.name = withCount(c.name, e.count);
         list << e;
     }
     return list;
@@ -116,78 +56,73 @@ QVector<SelectionEntry> chapters(Database &db, const QString &bankCode)
 TopicList topics(Database &db, const QString &bankCode)
 {
     TopicList result;
-    const QStringList parts = BuildPartFilter(db, bankCode);
+    const QuestionRepository questions(db);
+    const QStringList parts = questions.enabledParts(bankCode);
     if (parts.isEmpty())
         return result;
-    const QString inParts = inClause(QStringLiteral("TEST.Part"), parts.size());
-    const QVariantList partValues = asValues(parts);
-    auto add = [&](const QString &name, const QString &condition, const QString &from) {
-        const int n = db.count(QStringLiteral("SELECT COUNT(*) FROM ") + from + QStringLiteral(" WHERE ") + inParts
-                                   + QStringLiteral(" AND ") + condition,
-                               partValues);
+    auto add = [&](const QString &name, const TopicRef &topic) {
+        const int n = questions.countInTopic(parts, topic);
         if (n > 0)
-            result.entries << SelectionEntry{name + QStringLiteral("(%1题)").arg(n), n, QString(), condition, {}};
+            result.entries << SelectionEntry{withCount(name, n), n, QString(), topic};
     };
-    for (const FixedTopic &t : fixedTopics())
-        add(QString::fromUtf8(t.name), QString::fromUtf8(t.condition), QStringLiteral("TEST"));
-    QSqlQuery config = db.exec(QStringLiteral("SELECT ZiDuan, MingCheng FROM ZhuanXiangConfig ORDER BY id"));
-    QVector<QPair<QString, QString>> configured;
-    while (config.next())
-        configured << qMakePair(config.value(0).toString(), config.value(1).toString());
-    for (const auto &[column, name] : configured) {
-        if (!isTopicColumn(db, column)) {
-            result.refusedColumns << column;
+    const QStringList fixed = QuestionRepository::fixedTopicNames();
+    for (int i = 0; i < fixed.size(); ++i)
+        add(fixed.at(i), TopicRef{i, QString()});
+    for (const ConfiguredTopic &t : questions.configuredTopics()) {
+        if (!questions.isTopicColumn(t.column)) {
+            result.refusedColumns << t.column;
             continue;
         }
-        add(name, QStringLiteral("ZhuanXiang.\"%1\" = '1'").arg(column),
-            QStringLiteral("TEST JOIN ZhuanXiang ON TEST.TestId = ZhuanXiang.TestId"));
+        add(t.name, TopicRef{-1, t.column});
     }
     return result;
 }
 
-PracticeQuery chapterQuery(const QVector<SelectionEntry> &ticked, bool random)
+PracticeSet chapterSet(const QString &bankCode, const QVector<SelectionEntry> &ticked, bool random)
 {
-    QStringList parts;
+    PracticeSet s;
+    s.mode = PracticeSet::Mode::Chapters;
+    s.bankCode = bankCode;
     for (const SelectionEntry &e : ticked)
-        parts << e.part;
-    return {QStringLiteral("SELECT TEST.TestId FROM TEST WHERE ") + inClause(QStringLiteral("TEST.Part"), parts.size())
-                + (random ? randomOrder() : QStringLiteral(" ORDER BY TEST.ID")),
-            asValues(parts)};
+        s.parts << e.part;
+    s.random = random;
+    return s;
 }
 
-PracticeQuery topicQuery(const QStringList &parts, const QVector<SelectionEntry> &ticked, bool random)
+PracticeSet topicSet(const QString &bankCode, const QStringList &parts, const QVector<SelectionEntry> &ticked, bool random)
 {
-    QStringList conditions;
-    QVariantList values = asValues(parts);
-    for (const SelectionEntry &e : ticked) {
-        conditions << e.condition;
-        values << e.values;
-    }
-    return {QStringLiteral("SELECT TEST.TestId FROM TEST LEFT JOIN ZhuanXiang ON TEST.TestId = ZhuanXiang.TestId WHERE ")
-                + inClause(QStringLiteral("TEST.Part"), parts.size()) + QStringLiteral(" AND (")
-                + conditions.join(QStringLiteral(" OR ")) + QLatin1Char(')')
-                + (random ? randomOrder() : QStringLiteral(" ORDER BY TEST.ID")),
-            values};
+    PracticeSet s;
+    s.mode = PracticeSet::Mode::Topics;
+    s.bankCode = bankCode;
+    s.parts = parts;
+    for (const SelectionEntry &e : ticked)
+        s.topics << e.topic;
+    s.random = random;
+    return s;
 }
 
-PracticeQuery directModeQuery(Database &db, const QString &bankCode, const QString &modeTag, const QDateTime &now)
+PracticeSet directModeSet(Database &db, const QString &bankCode, const QString &modeTag, const QDateTime &now)
 {
     if (modeTag == QLatin1String(keys::practice::QiangHuaPage))
-        return notebookQuery(bankCode);
-    const QStringList parts = BuildPartFilter(db, bankCode);
+        return notebookSet(bankCode);
+    const QStringList parts = QuestionRepository(db).enabledParts(bankCode);
     if (parts.isEmpty())
         return {};
-    if (modeTag == QLatin1String(keys::practice::ZhiNengFuXiPage))
-        return MemoryStates(db, bankCode).reviewQueueQuery(parts, now);
-    return modeTag == QLatin1String(keys::practice::StudyPage) ? sequentialQuery(bankCode, parts) : randomQuery(bankCode, parts);
+    if (modeTag == QLatin1String(keys::practice::ZhiNengFuXiPage)) {
+        PracticeSet s = sequentialSet(bankCode, parts);
+        s.mode = PracticeSet::Mode::Review;
+        s.now = now;
+        return s;
+    }
+    return modeTag == QLatin1String(keys::practice::StudyPage) ? sequentialSet(bankCode, parts) : randomSet(bankCode, parts);
 }
 
-int questionCount(Database &db, const PracticeQuery &query)
+int questionCount(Database &db, const PracticeSet &set)
 {
-    return db.count(QStringLiteral("SELECT COUNT(*) FROM (") + query.sql + QStringLiteral(") AS chosen"), query.values);
+    return QuestionRepository(db).countOf(set);
 }
 
-PracticeQuery startChapters(SettingsModel &settings, const QString &bankCode, const QVector<SelectionEntry> &ticked, bool random)
+PracticeSet startChapters(SettingsModel &settings, const QString &bankCode, const QVector<SelectionEntry> &ticked, bool random)
 {
     const QString key = chapterKey(ticked);
     const QString section = QLatin1String(keys::practice::ZhangJiePage);
@@ -196,14 +131,14 @@ PracticeQuery startChapters(SettingsModel &settings, const QString &bankCode, co
         settings.write(chosen, key);
         settings.write(keys::named(section, keys::practice::processKey(bankCode)), QStringLiteral("1"));
     }
-    return chapterQuery(ticked, random);
+    return chapterSet(bankCode, ticked, random);
 }
 
-PracticeQuery startTopics(Database &db, SettingsModel &settings, const QString &bankCode, const QVector<SelectionEntry> &ticked,
-                          bool random)
+PracticeSet startTopics(Database &db, SettingsModel &settings, const QString &bankCode, const QVector<SelectionEntry> &ticked,
+                        bool random)
 {
     settings.write(keys::named(QLatin1String(keys::practice::ZhuanXiangPage), keys::practice::processKey(bankCode)), QStringLiteral("1"));
-    return topicQuery(BuildPartFilter(db, bankCode), ticked, random);
+    return topicSet(bankCode, QuestionRepository(db).enabledParts(bankCode), ticked, random);
 }
 
 QString chapterKey(const QVector<SelectionEntry> &ticked)

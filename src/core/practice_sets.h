@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice_run.h"
+#include "practice_set.h"
 
 #include <QDateTime>
 #include <QString>
@@ -11,19 +11,13 @@ class Database;
 class SettingsModel;
 
 // The question sets the study modes hand to a practice, and the chapter and topic lists the
-// learner picks from. Every statement binds its values; a topic column is used only after it
-// was found among the columns of ZhuanXiang.
+// learner picks from. The sets are descriptions; QuestionRepository turns them into statements.
 namespace practice_sets {
 
-// The parts Config enables for the bank, ordered by their chapter name. Throws DatabaseError.
-QStringList BuildPartFilter(Database &db, const QString &bankCode);
-// TEST rows of one part.
-int CountPartQuestions(Database &db, const QString &part);
-
 // The sets of the direct mode buttons. Random order: a fresh order of the same rows each time.
-PracticeQuery sequentialQuery(const QString &bankCode, const QStringList &parts);
-PracticeQuery randomQuery(const QString &bankCode, const QStringList &parts);
-PracticeQuery notebookQuery(const QString &bankCode);
+PracticeSet sequentialSet(const QString &bankCode, const QStringList &parts);
+PracticeSet randomSet(const QString &bankCode, const QStringList &parts);
+PracticeSet notebookSet(const QString &bankCode);
 
 // One entry of the chapter or topic list.
 struct SelectionEntry
@@ -31,8 +25,7 @@ struct SelectionEntry
     QString name;        // shown: name and "(n题)"
     int count = 0;
     QString part;        // chapters: the Part value
-    QString condition;   // topics: an SQL condition on TEST/ZhuanXiang, without outside values
-    QVariantList values; // its bound values
+    TopicRef topic;      // topics: which topic
 };
 
 struct TopicList
@@ -47,31 +40,23 @@ QVector<SelectionEntry> chapters(Database &db, const QString &bankCode);
 TopicList topics(Database &db, const QString &bankCode);
 
 // The set of the ticked chapters or topics (in list order).
-PracticeQuery chapterQuery(const QVector<SelectionEntry> &ticked, bool random);
-PracticeQuery topicQuery(const QStringList &parts, const QVector<SelectionEntry> &ticked, bool random);
+PracticeSet chapterSet(const QString &bankCode, const QVector<SelectionEntry> &ticked, bool random);
+PracticeSet topicSet(const QString &bankCode, const QStringList &parts, const QVector<SelectionEntry> &ticked, bool random);
 
 // The set of a direct mode ("StudyPage", "SuiJiPage", "QiangHuaPage" or "ZhiNengFuXiPage", the
 // review queue at `now`); empty when the bank enables no part. Throws DatabaseError.
-PracticeQuery directModeQuery(Database &db, const QString &bankCode, const QString &modeTag, const QDateTime &now = {});
+PracticeSet directModeSet(Database &db, const QString &bankCode, const QString &modeTag, const QDateTime &now = {});
 // How many questions the set holds. Throws DatabaseError.
-int questionCount(Database &db, const PracticeQuery &query);
+int questionCount(Database &db, const PracticeSet &set);
 
 // Starting from the chapter list: the ticked chapters' set. The same chapters in order again
 // resume where the last practice stopped; other chapters, or random order, start at 1.
-PracticeQuery startChapters(SettingsModel &settings, const QString &bankCode, const QVector<SelectionEntry> &ticked, bool random);
+PracticeSet startChapters(SettingsModel &settings, const QString &bankCode, const QVector<SelectionEntry> &ticked, bool random);
 // Starting from the topic list: the ticked topics within the bank's parts, always from 1.
-PracticeQuery startTopics(Database &db, SettingsModel &settings, const QString &bankCode,
+PracticeSet startTopics(Database &db, SettingsModel &settings, const QString &bankCode,
                           const QVector<SelectionEntry> &ticked, bool random);
 
 // The key that remembers a chapter selection: the part values joined by "-".
 QString chapterKey(const QVector<SelectionEntry> &ticked);
-
-// The fixed topics: name and condition, in list order.
-struct FixedTopic
-{
-    const char *name;
-    const char *condition;
-};
-const QVector<FixedTopic> &fixedTopics();
 
 } // namespace practice_sets

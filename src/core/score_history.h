@@ -1,9 +1,31 @@
 #pragma once
 
+#include "record_owner.h"
+
 #include <QList>
 #include <QString>
 
 class Database;
+
+// A bank's ten-slot score history (table Score, the bank code in column Part). All SQL on
+// Score lives here.
+class ScoreHistory
+{
+public:
+    static constexpr int Slots = 10;
+
+    ScoreHistory(Database &db, QString bankCode);
+
+    // The stored scores in slot order (slot 0 the oldest). Throws DatabaseError.
+    QList<int> scores() const;
+    // Adds a score: free slots fill 0, 1, 2 …; a full history shifts down one slot (the oldest
+    // drops out) and slot 9 takes the new score. One transaction. A score of 0 is not stored.
+    void add(int score);
+
+private:
+    Database &m_db;
+    RecordOwner m_owner;
+};
 
 // What a handed-in exam leaves behind: the bank's last ten scores and the notebook entries of
 // its wrong answers.

@@ -3,6 +3,7 @@
 #include "bank.h"
 #include "bank_update.h"
 #include "program_context.h"
+#include "question_repository.h"
 #include "text_helpers.h"
 
 #include <QFileInfo>
@@ -69,17 +70,11 @@ bool openDatabase(ProgramContext &ctx, QString *error)
 
 void prepareLocalChapter(ProgramContext &ctx)
 {
-    ctx.localQuestionCount = ctx.db.count(QStringLiteral("SELECT COUNT(*) FROM TEST WHERE Part = ?"), {ctx.localAreaName});
-    const int on = ctx.localQuestionCount < 1 ? 0 : 5;
+    QuestionRepository questions(ctx.db);
+    ctx.localQuestionCount = questions.countInParts({ctx.localAreaName});
     // Only a row that differs is written: an unchanged start leaves the file alone (no journal,
     // no sync before the start window shows).
-    const QString partName = ctx.localAreaName + QStringLiteral("地方性法规");
-    ctx.db.exec(QStringLiteral("UPDATE Config SET PartName = ?, PartNumber = ?, Part = ?, C1C2C3C4 = ?, A1A3B1 = ?, A2B2 = ? "
-                               "WHERE AreaName = ? AND NOT (PartName IS NOT DISTINCT FROM ? AND PartNumber IS NOT DISTINCT FROM ? "
-                               "AND Part IS NOT DISTINCT FROM ? AND C1C2C3C4 IS NOT DISTINCT FROM ? "
-                               "AND A1A3B1 IS NOT DISTINCT FROM ? AND A2B2 IS NOT DISTINCT FROM ?)"),
-                {partName, ctx.localQuestionCount, ctx.localAreaName, on, on, on, QStringLiteral("地方"), partName,
-                 ctx.localQuestionCount, ctx.localAreaName, on, on, on});
+    questions.setLocalChapter(ctx.localAreaName, ctx.localQuestionCount);
 }
 
 StartLayout startLayout(const QString &moKuai)

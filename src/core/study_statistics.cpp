@@ -1,9 +1,11 @@
 #include "study_statistics.h"
 
 #include "bank.h"
-#include "database.h"
 #include "memory_states.h"
+#include "notebook.h"
 #include "pass_probability.h"
+#include "practice_records.h"
+#include "score_history.h"
 #include "settings_model.h"
 
 #include <QDate>
@@ -51,19 +53,18 @@ StudyFigures compute(Database &db, const SettingsModel &settings, const QString 
 {
     StudyFigures f;
     f.showSchool = !settings.isPersonalMode() && settings.flag(keys::ShowJiaXiaoInfo);
-    f.notebookCount = db.count(QStringLiteral("SELECT COUNT(*) FROM NoteBook WHERE UserName = ?"), {bankCode});
-    f.done = db.count(QStringLiteral("SELECT COUNT(*) FROM Exercise WHERE UserName = ? AND Done IS NOT NULL AND Done <> 0"), {bankCode});
-    f.total = db.count(QStringLiteral("SELECT COUNT(*) FROM Exercise WHERE UserName = ?"), {bankCode});
+    f.notebookCount = Notebook(db, bankCode).count();
+    const PracticeRecords records(db, bankCode);
+    f.done = records.doneCount();
+    f.total = records.rowCount();
     if (f.total != 0) {
         f.progress = static_cast<int>(static_cast<qint64>(f.done) * 100 / f.total);
         f.progressText = QString::number(f.progress) + QStringLiteral(" %");
     } else {
         f.progressText = QStringLiteral("0%");
     }
-    QSqlQuery scores = db.exec(QStringLiteral("SELECT Score FROM Score WHERE Part = ? ORDER BY Class LIMIT 10"), {bankCode});
     int sum = 0;
-    while (scores.next()) {
-        const int score = scores.value(0).toInt(); // an empty value counts as 0
+    for (int score : ScoreHistory(db, bankCode).scores().mid(0, ScoreHistory::Slots)) {
         f.bars[++f.scoreCount] = score;
         sum += score;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bank_selection.h"
-#include "practice_run.h"
+#include "practice_set.h"
 #include "window_env.h"
 
 #include <QWidget>
@@ -29,7 +29,7 @@ public:
     explicit TFormMain(WindowEnv &env);
 
     // The hand-over of the practice being started.
-    PracticeQuery practiceQuery;
+    PracticeSet practiceSet;
     QString PracticeModeTag;
 
     // An exam asked for from here is open: the exam button brings it back instead.
@@ -122,7 +122,7 @@ signals:
     // The learner closed the window: the bank is left and its exam ends.
     void closed();
     // A practice over this set starts in a new practice window; the one showing closes first.
-    void practiceRequested(const PracticeQuery &query, const QString &modeTag);
+    void practiceRequested(const PracticeSet &set, const QString &modeTag);
     void practiceWindowCloseRequested();
     void examRequested();
     void examRestoreRequested();

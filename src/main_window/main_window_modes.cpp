@@ -45,16 +45,15 @@ void TFormMain::startDirect(const QString &tag)
     showSelection(false);
     if (!bankUsable())
         return;
-    PracticeQuery query;
+    PracticeSet set;
     int questions = 0;
     if (!ui::runAction(this, m_env.dialogs, [&] {
-            query = practice_sets::directModeQuery(m_env.ctx.db, m_env.ctx.currentBankCode, tag,
-                                                          m_env.ctx.clock->now());
-            if (!query.isEmpty())
-                questions = practice_sets::questionCount(m_env.ctx.db, query);
+            set = practice_sets::directModeSet(m_env.ctx.db, m_env.ctx.currentBankCode, tag, m_env.ctx.clock->now());
+            if (!set.isEmpty())
+                questions = practice_sets::questionCount(m_env.ctx.db, set);
         }))
         return;
-    if (query.isEmpty()) {
+    if (set.isEmpty()) {
         warn(QStringLiteral("提示"), QStringLiteral("当前题库中没有启用任何章节，无法开始练习。"));
         return;
     }
@@ -64,8 +63,8 @@ void TFormMain::startDirect(const QString &tag)
                               Dialogs::Icon::Information);
         return;
     }
-    practiceQuery = query;
-    emit practiceRequested(practiceQuery, PracticeModeTag);
+    practiceSet = set;
+    emit practiceRequested(practiceSet, PracticeModeTag);
 }
 
 void TFormMain::btnShunXuLianXi1Click()
@@ -146,12 +145,12 @@ void TFormMain::btnZhangJieShunXuClick(const QString &buttonName)
     }
     const QString bank = m_env.ctx.currentBankCode;
     const bool started = ui::runAction(this, m_env.dialogs, [&] {
-        practiceQuery = chapters ? practice_sets::startChapters(m_env.ctx.settings, bank, ticked, random)
+        practiceSet = chapters ? practice_sets::startChapters(m_env.ctx.settings, bank, ticked, random)
                                  : practice_sets::startTopics(m_env.ctx.db, m_env.ctx.settings, bank, ticked, random);
     });
     if (!started)
         return;
-    emit practiceRequested(practiceQuery, PracticeModeTag);
+    emit practiceRequested(practiceSet, PracticeModeTag);
     pnlSelectTestItem->hide();
 }
 

@@ -166,9 +166,9 @@ TFormReView::~TFormReView()
     qApp->removeEventFilter(this);
 }
 
-void TFormReView::startPractice(const PracticeQuery &query, const QString &modeTag)
+void TFormReView::startPractice(const PracticeSet &set, const QString &modeTag)
 {
-    m_query = query;
+    m_set = set;
     m_modeTag = modeTag;
     ProgramContext &ctx = m_env.ctx;
     m_questions = std::make_unique<QuestionRepository>(ctx.db, ctx.textKey());
@@ -283,7 +283,7 @@ void TFormReView::tmrClickStartTimer()
 void TFormReView::Button5Click()
 {
     const bool cleared = m_env.ctx.settings.flag(keys::QingKongXueXiJiLu);
-    ui::runAction(this, m_env.dialogs, [&] { m_run->start(m_query, cleared); });
+    ui::runAction(this, m_env.dialogs, [&] { m_run->start(m_set, cleared); });
     if (m_run->clockRunning())
         Timer1.start();
     Button5->setEnabled(false);

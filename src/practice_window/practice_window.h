@@ -30,8 +30,8 @@ public:
     ~TFormReView() override;
 
     // The set and the mode this practice runs over (the mode names its options' section).
-    void startPractice(const PracticeQuery &query, const QString &modeTag);
-    const PracticeQuery &practiceQuery() const { return m_query; }
+    void startPractice(const PracticeSet &set, const QString &modeTag);
+    const PracticeSet &practiceSet() const { return m_set; }
     const QString &practiceModeTag() const { return m_modeTag; }
     PracticeRun *run() const { return m_run.get(); }
 
@@ -79,7 +79,7 @@ private:
     QString section() const { return m_modeTag; }
 
     WindowEnv &m_env;
-    PracticeQuery m_query;
+    PracticeSet m_set;
     QString m_modeTag;
     std::unique_ptr<class QuestionRepository> m_questions;
     std::unique_ptr<PracticeOptions> m_options;
