@@ -22,8 +22,8 @@ public:
     // "/", "*", "-", 7, 8, 9, "+", 4, 5, 6, 1, 2, 3, 0, ".", Enter
     std::array<QLabel *, 16> keypadLabels{};
     std::array<QRadioButton *, 6> rbFangAn{};
-    // The fifteen boxes in the order of keyboard_schemes::commands().
-    std::array<QLineEdit *, 15> keyBoxes{};
+    // The fifteen boxes and the three of reading aloud, in the order of keyboard_schemes::commands().
+    std::array<QLineEdit *, 18> keyBoxes{};
     QPushButton *btnSaveShortKey = nullptr;
     QString SelectedScheme = QStringLiteral("1");
 
