@@ -4,13 +4,18 @@
 #include "function_panel.h"
 #include "main_window.h"
 #include "practice_window.h"
+#include "read_aloud_settings.h"
 #include "read_aloud_switch.h"
+#include "settings_window.h"
+#include "title_func_page.h"
 #include "settings_keys.h"
 #include "start_window.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QtTest>
 
 namespace {
@@ -27,7 +32,7 @@ struct ReadingRun : ProgramRun
     }
     TFormReView *open()
     {
-        if (!start())
+        if (!windows->login && !start())
             qFatal("the program did not start");
         windows->login->show();
         windows->login->bankButton[0]->click();
@@ -59,6 +64,8 @@ private slots:
     void switchFollowsTheService();
     void readsWhatIsShownAndStopsOnMoving();
     void keysOfTheScheme();
+    void speedAndVolumeSettings_data();
+    void speedAndVolumeSettings();
 };
 
 void TestReadAloudWindow::switchFollowsTheService_data()
@@ -188,6 +195,44 @@ void TestReadAloudWindow::keysOfTheScheme()
     // The answer keys still answer: keypad 4 is "正确" in scheme 1.
     keypad(focus, Qt::Key_4);
     QCOMPARE(speaker.said.last(), QStringLiteral("回答正确"));
+    w->close();
+}
+
+void TestReadAloudWindow::speedAndVolumeSettings_data()
+{
+    QTest::addColumn<QString>("stored");   // the [LangDu] lines
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<QString>("speedText");
+    QTest::newRow("fresh") << QString() << 0 << 100 << "正常";
+    QTest::newRow("slower, quieter") << "SuDu=-3\r\nYinLiang=40\r\n" << -3 << 40 << "慢3";
+    QTest::newRow("out of range") << "SuDu=25\r\nYinLiang=-5\r\n" << 10 << 0 << "快10";
+    QTest::newRow("unreadable") << "SuDu=abc\r\nYinLiang=\r\n" << 0 << 100 << "正常";
+}
+
+void TestReadAloudWindow::speedAndVolumeSettings()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, speed);
+    QFETCH(int, volume);
+    QFETCH(QString, speedText);
+    ReadingRun run(personal + QStringLiteral("[LangDu]\r\nKaiQi=1\r\n") + stored);
+    QVERIFY(run.start());
+    ReadAloudSettings *page = run.windows->set->tsTitleFunc->readAloud;
+    QCOMPARE(page->trckbrLangDuSuDu->value(), speed);
+    QCOMPARE(page->trckbrLangDuYinLiang->value(), volume);
+    QCOMPARE(page->lblLangDuSuDu->text(), speedText);
+    QCOMPARE(page->trckbrLangDuSuDu->accessibleName(), QStringLiteral("朗读语速"));
+    // A change is stored at once and used for the next text read.
+    page->trckbrLangDuSuDu->setValue(-7);
+    page->trckbrLangDuYinLiang->setValue(55);
+    QCOMPARE(run.ctx->settings.readSetting(QStringLiteral("LangDu"), QStringLiteral("SuDu")), QStringLiteral("-7"));
+    QCOMPARE(run.ctx->settings.readSetting(QStringLiteral("LangDu"), QStringLiteral("YinLiang")), QStringLiteral("55"));
+    QCOMPARE(page->lblLangDuYinLiang->text(), QStringLiteral("55%"));
+    TFormReView *w = run.open();
+    QCOMPARE(run.speaker().said.size(), 1);
+    QCOMPARE(run.speaker().rate, -7);
+    QCOMPARE(run.speaker().volume, 55);
     w->close();
 }
 
