@@ -32,6 +32,8 @@ private slots:
     void readingKeys();
     void readingKeysInEveryFixedScheme_data();
     void readingKeysInEveryFixedScheme();
+    void readingKeysInTheExam_data();
+    void readingKeysInTheExam();
 };
 
 namespace {
@@ -352,6 +354,37 @@ void TestKeyboardSchemes::readingKeysInEveryFixedScheme()
     settings->writeSetting(QStringLiteral("ShortKey"), QStringLiteral("ChongDu"), QStringLiteral("109|-"));
     QCOMPARE(keyboard_schemes::keyClash(keyboard_schemes::schemeCodes(6, *settings)),
              QStringLiteral("“上题”和“重读”都用了小键盘-键，一个键只能有一个功能，请换一个键。"));
+}
+
+void TestKeyboardSchemes::readingKeysInTheExam_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<bool>("oldExtras");
+    QTest::addColumn<QString>("expected"); // "id:code" of the reading keys taken
+    QTest::newRow("scheme 1") << 1 << false << "101:103 102:104";
+    QTest::newRow("scheme 2") << 2 << false << "101:97 102:98";
+    QTest::newRow("scheme 4") << 4 << false << "101:96 102:98";
+    QTest::newRow("scheme 5") << 5 << false << "101:103 102:104";
+    QTest::newRow("scheme 1, old jumps on 7 and 8") << 1 << true << "";
+    QTest::newRow("scheme 2, old jumps") << 2 << true << "101:97 102:98";
+}
+
+void TestKeyboardSchemes::readingKeysInTheExam()
+{
+    QFETCH(int, scheme);
+    QFETCH(bool, oldExtras);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const auto settings = freshSettings(dir, scheme, oldExtras);
+    const auto plan = exam_keys::examStartPlan(*settings);
+    QVERIFY(plan);
+    QStringList taken;
+    for (const exam_keys::Registration &r : exam_keys::readingKeys(*settings, *plan)) {
+        taken << QStringLiteral("%1:%2").arg(r.id).arg(r.virtualKey);
+        for (const exam_keys::Registration &own : plan->registrations)
+            QVERIFY(own.virtualKey != r.virtualKey);
+    }
+    QCOMPARE(taken.join(u' '), expected);
 }
 
 QTEST_GUILESS_MAIN(TestKeyboardSchemes)

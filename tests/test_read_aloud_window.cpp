@@ -7,7 +7,7 @@
 #include "read_aloud_settings.h"
 #include "read_aloud_switch.h"
 #include "settings_window.h"
-#include "title_func_page.h"
+#include "key_scheme_page.h"
 #include "settings_keys.h"
 #include "start_window.h"
 #include "window_fixture.h"
@@ -218,7 +218,7 @@ void TestReadAloudWindow::speedAndVolumeSettings()
     QFETCH(QString, speedText);
     ReadingRun run(personal + QStringLiteral("[LangDu]\r\nKaiQi=1\r\n") + stored);
     QVERIFY(run.start());
-    ReadAloudSettings *page = run.windows->set->tsTitleFunc->readAloud;
+    ReadAloudSettings *page = run.windows->set->tsShortKeySet->readAloud;
     QCOMPARE(page->trckbrLangDuSuDu->value(), speed);
     QCOMPARE(page->trckbrLangDuYinLiang->value(), volume);
     QCOMPARE(page->lblLangDuSuDu->text(), speedText);

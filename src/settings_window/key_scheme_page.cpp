@@ -1,6 +1,7 @@
 #include "key_scheme_page.h"
 
 #include "keyboard_schemes.h"
+#include "read_aloud_settings.h"
 #include "dialogs.h"
 #include "program_context.h"
 #include "ui_helpers.h"
@@ -79,7 +80,12 @@ KeySchemePage::KeySchemePage(WindowEnv &env, QWidget *parent)
     btnSaveShortKey = new QPushButton(QStringLiteral("保存设置"), this);
     btnSaveShortKey->setObjectName(QStringLiteral("btnSaveShortKey"));
     connect(btnSaveShortKey, &QPushButton::clicked, this, &KeySchemePage::btnSaveShortKeyClick);
-    layout->addWidget(btnSaveShortKey, 0, Qt::AlignRight);
+    readAloud = new ReadAloudSettings(env, this);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(readAloud, 1);
+    bottom->addSpacing(24);
+    bottom->addWidget(btnSaveShortKey, 0, Qt::AlignBottom);
+    layout->addLayout(bottom);
     ShowSchemeKeypadLabels(1);
     SetEdtKeyEnable();
 }
@@ -106,6 +112,7 @@ void KeySchemePage::tsShortKeySetShow()
     }
     ShowSchemeKeypadLabels(SelectedScheme.toInt());
     SetEdtKeyEnable();
+    readAloud->load();
 }
 
 void KeySchemePage::rbFangAn1Click(int scheme)

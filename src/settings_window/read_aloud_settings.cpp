@@ -5,7 +5,7 @@
 #include "settings_model.h"
 #include "ui_helpers.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QSlider>
 
@@ -14,14 +14,15 @@ ReadAloudSettings::ReadAloudSettings(WindowEnv &env, QWidget *parent)
     , m_env(env)
 {
     setObjectName(QStringLiteral("ReadAloudSettings"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
     auto slider = [this](const char *name, int min, int max, const QString &caption) {
         auto *s = new QSlider(Qt::Horizontal, this);
         s->setObjectName(QLatin1String(name));
         s->setRange(min, max);
         s->setPageStep(max > 10 ? 10 : 2);
-        s->setMinimumWidth(110);
+        s->setMinimumWidth(120);
         ui::setAccessibleName(s, caption);
         return s;
     };
@@ -35,14 +36,13 @@ ReadAloudSettings::ReadAloudSettings(WindowEnv &env, QWidget *parent)
     auto *volumeCaption = new QLabel(QStringLiteral("朗读音量："), this);
     speedCaption->setBuddy(trckbrLangDuSuDu);
     volumeCaption->setBuddy(trckbrLangDuYinLiang);
-    row->addWidget(speedCaption);
-    row->addWidget(trckbrLangDuSuDu);
-    row->addWidget(lblLangDuSuDu);
-    row->addSpacing(12);
-    row->addWidget(volumeCaption);
-    row->addWidget(trckbrLangDuYinLiang);
-    row->addWidget(lblLangDuYinLiang);
-    row->addStretch();
+    grid->addWidget(speedCaption, 0, 0);
+    grid->addWidget(trckbrLangDuSuDu, 0, 1);
+    grid->addWidget(lblLangDuSuDu, 0, 2);
+    grid->addWidget(volumeCaption, 1, 0);
+    grid->addWidget(trckbrLangDuYinLiang, 1, 1);
+    grid->addWidget(lblLangDuYinLiang, 1, 2);
+    grid->setColumnStretch(1, 1);
     auto store = [this](SettingKey key) {
         return [this, key](int value) {
             showValues();

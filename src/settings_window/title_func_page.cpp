@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-
-#include "read_aloud_settings.h"
 #include <QVBoxLayout>
 
 namespace {
@@ -202,8 +200,6 @@ TitleFuncPage::TitleFuncPage(WindowEnv &env, QWidget *parent)
     options->addWidget(chkQingKongXueXiJiLu, 3, 0);
     options->addWidget(chkQingKongQiangHuaLianXi, 3, 1);
     layout->addLayout(options);
-    readAloud = new ReadAloudSettings(env, this);
-    layout->addWidget(readAloud);
 
     auto *last = new QHBoxLayout;
     auto *km4Label = new QLabel(QStringLiteral("科目四 按钮名称："), this);
@@ -284,7 +280,6 @@ void TitleFuncPage::load(bool school)
 void TitleFuncPage::loadOptions()
 {
     const SettingsModel &s = m_env.ctx.settings;
-    readAloud->load();
     chkXuanXiangLuanXu->setEnabled(true);
     chkXuanXiangLuanXu->setChecked(s.read(keys::XuanXiangLuanXu) == QLatin1String("1"));
     const QString oldArea = s.read(keys::OldArea);

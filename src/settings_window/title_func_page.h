@@ -13,7 +13,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
-class ReadAloudSettings;
 
 // "功能-标题设置": title, start-window buttons or a scrolling text, study modules, what the main
 // window shows, the pass line, the exam mode and the question-bank options.
@@ -57,8 +56,6 @@ public:
     QCheckBox *chkQingKongXueXiJiLu = nullptr;
     QCheckBox *chkQingKongQiangHuaLianXi = nullptr;
     QLineEdit *edtKM4MingCheng = nullptr;
-    // "朗读语速" and "朗读音量" of the practice and exam windows.
-    ReadAloudSettings *readAloud = nullptr;
     QPushButton *btnSaveTitleFunc = nullptr;
 
     // The title, module, text-bar, display and pass-line controls for a mode.
