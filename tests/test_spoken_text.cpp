@@ -1,5 +1,6 @@
 // What is read aloud: numbers, units and symbols as words, and the sentences of a question,
 // an answer's result and an explanation.
+#include "exam_paper.h"
 #include "practice_run.h"
 #include "question_repository.h"
 #include "spoken_text.h"
@@ -20,6 +21,8 @@ private slots:
     void resultSentence();
     void explanationSentence_data();
     void explanationSentence();
+    void examQuestionSentence_data();
+    void examQuestionSentence();
 };
 
 void TestSpokenText::numbers_data()
@@ -193,6 +196,37 @@ void TestSpokenText::explanationSentence()
     QFETCH(QString, said);
     QCOMPARE(spoken_text::explanation(makeQuestion(question_types::TrueFalse, QStringLiteral("题干"), QStringLiteral("正确"), notes)),
              said);
+}
+
+void TestSpokenText::examQuestionSentence_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("testText");   // as the paper holds it
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("true/false") << question_types::TrueFalse << "1.雨天路滑应当降低车速。" << 1
+                                << "第一题。判断题。雨天路滑应当降低车速。正确；错误。";
+    QTest::newRow("single choice, options on lines") << question_types::Choice << "41.实习期是多长时间？\nA.6个月\nB.12个月\nC.18个月\nD.24个月"
+                                                     << 41 << "第四十一题。选择题。实习期是多长时间？A，六个月；B，十二个月；C，十八个月；D，二十四个月。";
+    QTest::newRow("multiple choice, options after #") << question_types::MultipleChoice << "100.下列说法正确的是#A.甲#B.乙#C.丙#D.丁"
+                                                      << 100 << "第一百题。多选题。下列说法正确的是。A，甲；B，乙；C，丙；D，丁。";
+    QTest::newRow("a stem that starts with a number") << question_types::TrueFalse << "7.3年内不得申请。" << 7
+                                                      << "第七题。判断题。三年内不得申请。正确；错误。";
+}
+
+void TestSpokenText::examQuestionSentence()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, testText);
+    QFETCH(int, number);
+    QFETCH(QString, said);
+    ExamItem item;
+    item.testId = QStringLiteral("13");
+    item.testType = type;
+    item.testText = testText;
+    item.key = QStringLiteral("B");
+    QCOMPARE(spoken_text::examQuestion(item, number), said);
+    QCOMPARE(spoken_text::fromExamItem(item).testId, 13);
 }
 
 QTEST_GUILESS_MAIN(TestSpokenText)

@@ -1,5 +1,6 @@
 #include "spoken_text.h"
 
+#include "exam_paper.h"
 #include "practice_run.h"
 #include "question_repository.h"
 
@@ -332,6 +333,28 @@ QString question(const Question &q)
         text += QStringLiteral("正确；错误。");
     }
     return text;
+}
+
+Question fromExamItem(const ExamItem &item)
+{
+    Question q;
+    q.testId = item.testId.toInt();
+    q.type = item.testType;
+    QString text = item.testText;
+    qsizetype digits = 0;
+    while (digits < text.size() && isDigit(text.at(digits)))
+        ++digits;
+    if (digits > 0 && digits < text.size() && text.at(digits) == u'.')
+        text.remove(0, digits + 1);
+    q.content = text.replace(u'\n', u'#');
+    q.key = item.key;
+    q.picture = item.picture;
+    return q;
+}
+
+QString examQuestion(const ExamItem &item, int number)
+{
+    return QStringLiteral("第%1题。").arg(numberWords(number)) + question(fromExamItem(item));
 }
 
 QString result(const Question &q, bool right)

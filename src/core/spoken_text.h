@@ -2,6 +2,7 @@
 
 #include <QString>
 
+struct ExamItem;
 struct Question;
 
 // What the program reads aloud. The sentences are made here, from the question and what
@@ -20,6 +21,12 @@ QString speakable(const QString &text);
 // A question as it is shown: its type, the stem, then each option after its letter
 // ("A，…；B，…；C，…；D，…。"), or "正确；错误。" for a true/false question.
 QString question(const Question &q);
+
+// A question of the exam paper as the practice reads it: the paper's number dropped from the
+// text, the option lines joined by "#" again.
+Question fromExamItem(const ExamItem &item);
+// A question of the exam paper: its number, then as question() reads it ("第41题。选择题。…").
+QString examQuestion(const ExamItem &item, int number);
 
 // After an answer: "回答正确", or "回答错误，正确答案是B" (letters of several answers apart:
 // "A、B、D").
