@@ -123,7 +123,8 @@ private slots:
     void readOnlyPlaces();
     void olderVersionUpgraded_data();
     void olderVersionUpgraded();
-    void versionTwoGainsMemoryTable();
+    void olderVersionGainsMemoryTables_data();
+    void olderVersionGainsMemoryTables();
     void standardEditionLocksOutOtherProcesses();
     void workstationEditionShares();
     void closedConnectionReopensOnNextStatement();
@@ -340,15 +341,25 @@ void TestDatabase::olderVersionUpgraded()
     QCOMPARE(layout(db), layout(built));
 }
 
-void TestDatabase::versionTwoGainsMemoryTable()
+void TestDatabase::olderVersionGainsMemoryTables_data()
 {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("2: no memory") << 2 << QStringList{QStringLiteral("Memory"), QStringLiteral("RecallTally")};
+    QTest::newRow("3: no recall tally") << 3 << QStringList{QStringLiteral("RecallTally")};
+}
+
+void TestDatabase::olderVersionGainsMemoryTables()
+{
+    QFETCH(int, version);
+    QFETCH(QStringList, absent);
     TempProgramFolder folder;
     const QString path = folder.databasePath();
     QString error;
     QVERIFY(bank_builder::build(generateContent(300), path, DefaultTextKey, &error));
     QStringList freshLayout;
     {
-        // A version-2 file: today's tables without Memory, with a learner's records.
+        // An older file: today's tables without the newer ones, with a learner's records.
         QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v2"));
         raw.setDatabaseName(path);
         QVERIFY(raw.open());
@@ -356,14 +367,15 @@ void TestDatabase::versionTwoGainsMemoryTable()
         QVERIFY(q.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name")));
         while (q.next())
             freshLayout << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
+        for (const QString &table : absent)
+            QVERIFY(q.exec(QStringLiteral("DROP TABLE %1").arg(table)));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
         for (const char *sql : {
-                 "DROP TABLE Memory",
                  "INSERT INTO Exercise (TestId, part, UserName) SELECT TestId, Part, 'C1C2C3C4' FROM TEST WHERE Part LIKE '通用%'",
                  "UPDATE Exercise SET Done = -1, Pass = -1, Answer = 'A' WHERE TestId = 16",
                  "INSERT INTO NoteBook (TestId, UserName) VALUES (17, 'C1C2C3C4')",
                  "INSERT INTO Score (Class, Score, Part) VALUES (0, 91, 'C1C2C3C4')",
                  "UPDATE Account SET Times = 4 WHERE UserName = 'C1C2C3C4'",
-                 "PRAGMA user_version = 2",
              })
             QVERIFY2(q.exec(QString::fromUtf8(sql)), qPrintable(q.lastError().text()));
         q.finish();
@@ -384,12 +396,13 @@ void TestDatabase::versionTwoGainsMemoryTable()
     while (q.next())
         layout << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
     QCOMPARE(layout, freshLayout);
-    // The new table takes answers, one row per question and bank.
+    // The new tables take answers: one memory row per question and bank, the later answer tallied.
     MemoryStates memory(db, QStringLiteral("C1C2C3C4"));
     memory.recordAnswer(16, true, QDateTime(QDate(2026, 5, 1), QTime(9, 0)));
     memory.recordAnswer(16, false, QDateTime(QDate(2026, 5, 3), QTime(9, 0)));
     QCOMPARE(db.count(QStringLiteral("SELECT COUNT(*) FROM Memory")), 1);
     QCOMPARE(memory.state(16)->lapses, 1);
+    QCOMPARE(db.count(QStringLiteral("SELECT SUM(Answers) FROM RecallTally")), 1);
 }
 
 void TestDatabase::standardEditionLocksOutOtherProcesses()

@@ -109,6 +109,9 @@ private slots:
     void firstSightChance_data();
     void firstSightChance();
     void learnersOwnRecordCorrectsRecall();
+    void recallClasses_data();
+    void recallClasses();
+    void eachClassLeansOnItsHalf();
     void poolsHoldEveryQuestionWithItsRecall();
 };
 
@@ -238,12 +241,24 @@ void TestMemoryModel::clearingReachesTheMemory()
     f.run->start(practice_sets::directModeQuery(f.db, Bank, QStringLiteral("StudyPage")), false);
     f.answer(11, true);
     f.answer(14, false);
+    f.memory().recordAnswer(14, true, f.clock.now().addDays(2));
     // Another bank's memory is its own.
-    MemoryStates(f.db, QStringLiteral("HF")).recordAnswer(11, true, f.clock.now());
+    MemoryStates hf(f.db, QStringLiteral("HF"));
+    hf.recordAnswer(11, true, f.clock.now());
+    hf.recordAnswer(11, true, f.clock.now().addDays(1));
     QCOMPARE(f.memory().all().size(), 2);
+    const auto tallied = [](const MemoryStates &m) {
+        int n = 0;
+        for (const RecallRecord &r : m.recallRecordByGap())
+            n += r.answers;
+        return n;
+    };
+    QCOMPARE(tallied(f.memory()), 1);
     f.run->clearRecords();
     QVERIFY(f.memory().all().isEmpty());
-    QCOMPARE(MemoryStates(f.db, QStringLiteral("HF")).all().size(), 1);
+    QCOMPARE(tallied(f.memory()), 0);
+    QCOMPARE(hf.all().size(), 1);
+    QCOMPARE(tallied(hf), 1);
 
 }
 
@@ -364,6 +379,68 @@ void TestMemoryModel::learnersOwnRecordCorrectsRecall()
     QVERIFY(pass_probability::corrected(0.7, RecallRecord{10, 10, 8.0}) > 0.7);
 }
 
+void TestMemoryModel::recallClasses_data()
+{
+    QTest::addColumn<double>("recall");
+    QTest::addColumn<double>("days");
+    QTest::addColumn<int>("recallClass");
+    QTest::newRow("nearly sure, same sitting") << 0.999 << 0.01 << 7;
+    QTest::newRow("nearly sure, days later") << 0.999 << 3.0 << RecallBands + 7;
+    QTest::newRow("band edge belongs above") << 0.9 << 1.0 << RecallBands + 5;
+    QTest::newRow("just below the edge") << 0.8999 << 0.49 << 4;
+    QTest::newRow("half a day is later") << 0.6 << 0.5 << RecallBands + 2;
+    QTest::newRow("forgotten") << 0.05 << 20.0 << RecallBands;
+}
+
+void TestMemoryModel::recallClasses()
+{
+    QFETCH(double, recall);
+    QFETCH(double, days);
+    QFETCH(int, recallClass);
+    QCOMPARE(MemoryStates::recallClass(recall, days), recallClass);
+}
+
+void TestMemoryModel::eachClassLeansOnItsHalf()
+{
+    Fixture f(QStringLiteral("StudyPage"));
+    MemoryStates memory = f.memory();
+    // Answers on later days, all wrong though the model expected them: the tally by class sums
+    // to the whole record, and the corrections fall where the answers were.
+    for (qint64 id : {11, 12, 13, 14})
+        memory.recordAnswer(id, true, f.clock.now());
+    for (int day = 1; day <= 3; ++day)
+        for (qint64 id : {11, 12, 13, 14})
+            memory.recordAnswer(id, false, f.clock.now().addDays(day * 5));
+    const RecallRecord whole = memory.recallRecord();
+    const QVector<RecallRecord> byClass = memory.recallRecordByGap();
+    QCOMPARE(byClass.size(), RecallClasses);
+    RecallRecord sum;
+    for (const RecallRecord &r : byClass) {
+        sum.answers += r.answers;
+        sum.right += r.right;
+        sum.predicted += r.predicted;
+    }
+    QCOMPARE(sum.answers, whole.answers);
+    QCOMPARE(sum.right, whole.right);
+    QVERIFY(std::abs(sum.predicted - whole.predicted) < 1e-9);
+    for (int c = 0; c < RecallBands; ++c)
+        QCOMPARE(byClass[c].answers, 0);
+
+    // A made-up record: a whole that matches the model, one later band far worse than predicted.
+    QVector<RecallRecord> made(RecallClasses);
+    made[RecallBands + 6] = {200, 100, 190.0, 0};
+    const RecallRecord all{1000, 800, 800.0, 300};
+    const QVector<double> shifts = pass_probability::classShifts(all, made);
+    QCOMPARE(shifts.size(), RecallClasses);
+    QVERIFY(shifts[RecallBands + 6] < shifts[RecallBands + 1]);   // its own answers weigh most
+    QVERIFY(shifts[RecallBands + 1] < -1.0);                       // the later half is worse too
+    for (int c = 0; c < RecallBands; ++c)
+        QVERIFY(std::abs(shifts[c]) < 1e-12);                       // the same-day half has only the whole
+    // No record at all leaves every recall as the model gives it.
+    for (double s : pass_probability::classShifts(RecallRecord{}, QVector<RecallRecord>(RecallClasses)))
+        QCOMPARE(s, 0.0);
+}
+
 void TestMemoryModel::poolsHoldEveryQuestionWithItsRecall()
 {
     Fixture f(QStringLiteral("StudyPage"));
@@ -393,6 +470,7 @@ void TestMemoryModel::poolsHoldEveryQuestionWithItsRecall()
         QCOMPARE(pools.size(), parts.size());
         for (qsizetype p = 0; p < parts.size(); ++p) {
             QCOMPARE(pools[p].unseen, unseen.value(parts[p]));
+            QCOMPARE(pools[p].recallClasses.size(), pools[p].recalls.size());
             QList<double> got(pools[p].recalls.begin(), pools[p].recalls.end());
             QList<double> want = expected.value(parts[p]);
             std::sort(got.begin(), got.end());

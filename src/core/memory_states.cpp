@@ -3,6 +3,8 @@
 #include "database.h"
 #include "practice_run.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double MsPerDay = 86400000.0;
 
@@ -38,6 +40,13 @@ double MemoryStates::recallAt(const StoredMemory &m, const QDateTime &now)
     return fsrs::retrievability(m.lastReview.msecsTo(now) / MsPerDay, m.state.stability);
 }
 
+int MemoryStates::recallClass(double recall, double days)
+{
+    static constexpr double bounds[] = {0.3, 0.5, 0.7, 0.8, 0.9, 0.95, 0.98};
+    const int band = int(std::upper_bound(std::begin(bounds), std::end(bounds), recall) - std::begin(bounds));
+    return (days < 0.5 ? 0 : RecallBands) + band;
+}
+
 std::optional<StoredMemory> MemoryStates::state(qint64 testId) const
 {
     QSqlQuery q = m_db.exec(QStringLiteral("SELECT %1 FROM Memory WHERE UserName = ? AND TestId = ?").arg(Columns),
@@ -58,7 +67,15 @@ StoredMemory MemoryStates::recordAnswer(qint64 testId, bool right, const QDateTi
     m.reps = (old ? old->reps : 0) + 1;
     m.lapses = (old ? old->lapses : 0) + (right ? 0 : 1);
     m.firstRight = old ? old->firstRight : right;
-    m.recallSum = old ? old->recallSum + recallAt(*old, when) : 0.0;
+    const double recall = old ? recallAt(*old, when) : 0.0;
+    m.recallSum = old ? old->recallSum + recall : 0.0;
+    if (old) {
+        m_db.exec(QStringLiteral("INSERT INTO RecallTally (UserName, RecallClass, Answers, RightAnswers, Predicted) "
+                                 "VALUES (?, ?, 1, ?, ?) ON CONFLICT (UserName, RecallClass) DO UPDATE SET "
+                                 "Answers = RecallTally.Answers + 1, RightAnswers = RecallTally.RightAnswers + excluded.RightAnswers, "
+                                 "Predicted = RecallTally.Predicted + excluded.Predicted"),
+                  {m_bank, recallClass(recall, old->lastReview.msecsTo(when) / MsPerDay), right ? 1 : 0, recall});
+    }
     m_db.exec(QStringLiteral("INSERT INTO Memory (UserName, TestId, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
                              "ON CONFLICT (UserName, TestId) DO UPDATE SET Stability = excluded.Stability, "
                              "Difficulty = excluded.Difficulty, LastReview = excluded.LastReview, Reps = excluded.Reps, "
@@ -116,6 +133,19 @@ RecallRecord MemoryStates::recallRecord() const
     return r;
 }
 
+QVector<RecallRecord> MemoryStates::recallRecordByGap() const
+{
+    QVector<RecallRecord> byGap(RecallClasses);
+    QSqlQuery q = m_db.exec(QStringLiteral("SELECT RecallClass, Answers, RightAnswers, Predicted FROM RecallTally WHERE UserName = ?"),
+                            {m_bank});
+    while (q.next()) {
+        const int c = q.value(0).toInt();
+        if (c >= 0 && c < RecallClasses)
+            byGap[c] = {q.value(1).toInt(), q.value(2).toInt(), q.value(3).toDouble(), 0};
+    }
+    return byGap;
+}
+
 QVector<MemoryStates::PartPool> MemoryStates::poolByPart(const QString &type, const QStringList &parts,
                                                          const QDateTime &now) const
 {
@@ -143,8 +173,12 @@ QVector<MemoryStates::PartPool> MemoryStates::poolByPart(const QString &type, co
             const QVariant stability = q.value(0);
             if (stability.isNull())
                 ++pool.unseen;
-            else
-                pool.recalls << fsrs::retrievability((t - q.value(1).toLongLong()) / MsPerDay, stability.toDouble());
+            else {
+                const double days = (t - q.value(1).toLongLong()) / MsPerDay;
+                const double recall = fsrs::retrievability(days, stability.toDouble());
+                pool.recalls << recall;
+                pool.recallClasses << quint8(recallClass(recall, days));
+            }
         }
     }
     return pools;
@@ -153,6 +187,7 @@ QVector<MemoryStates::PartPool> MemoryStates::poolByPart(const QString &type, co
 void MemoryStates::clear()
 {
     m_db.exec(QStringLiteral("DELETE FROM Memory WHERE UserName = ?"), {m_bank});
+    m_db.exec(QStringLiteral("DELETE FROM RecallTally WHERE UserName = ?"), {m_bank});
 }
 
 MemoryStates::Counts MemoryStates::counts(const QDateTime &now) const

@@ -36,6 +36,12 @@ struct RecallRecord
     int questions = 0;        // questions answered at least once
 };
 
+// The model errs differently on a question it thinks nearly certain than on one it thinks half
+// forgotten, and within the day of an answer than after it: the learner's record is kept per
+// recall class, a band of the model's recall on the same day or later.
+inline constexpr int RecallBands = 8;
+inline constexpr int RecallClasses = 2 * RecallBands;   // same day, then later
+
 // Answers of one chapter seen for the first time.
 struct FirstSightTally
 {
@@ -54,6 +60,9 @@ public:
     static int elapsedDays(const QDateTime &last, const QDateTime &now);
     // The recall probability at `now` (fractional days since the last answer).
     static double recallAt(const StoredMemory &m, const QDateTime &now);
+    // The class of a recall `days` (fractional) after the last answer: its band (below 0.3,
+    // 0.5, 0.7, 0.8, 0.9, 0.95, 0.98, the rest), within half a day or later.
+    static int recallClass(double recall, double days);
 
     std::optional<StoredMemory> state(qint64 testId) const;
     // A wrong answer is Again, a right one Good. Returns the new state. Throws DatabaseError.
@@ -65,6 +74,8 @@ public:
     // First answers per part (chapter value).
     QHash<QString, FirstSightTally> firstSightByPart() const;
     RecallRecord recallRecord() const;
+    // The same record split by recall class (RecallClasses entries; `questions` stays 0).
+    QVector<RecallRecord> recallRecordByGap() const;
 
     // The questions one exam block draws from in one part ("TEST" of `type`, or "DuoXuan" for
     // the multiple-choice block), with their memory: the answered ones' recall at `now` and the
@@ -72,6 +83,7 @@ public:
     struct PartPool
     {
         QVector<double> recalls;
+        QVector<quint8> recallClasses;   // beside each recall
         int unseen = 0;
     };
     // One pool per part, in the order of `parts`; one statement reused for every part.

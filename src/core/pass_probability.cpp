@@ -14,6 +14,8 @@ namespace pass_probability {
 namespace {
 // Answers a chapter needs before its own accuracy outweighs the bank's.
 constexpr double SmoothingAnswers = 5.0;
+// A recall class leans on a wider record until it holds about this many answers of its own.
+constexpr double ClassSmoothingAnswers = 30.0;
 constexpr int ExamPassLine = 90;   // the exam passes from 90 points in every bank
 } // namespace
 
@@ -101,6 +103,29 @@ double corrected(double recall, const RecallRecord &record)
     return shifted(recall, recordShift(record));
 }
 
+QVector<double> classShifts(const RecallRecord &whole, const QVector<RecallRecord> &byClass)
+{
+    auto lean = [](const RecallRecord &own, double prior) {
+        return (own.answers * recordShift(own) + ClassSmoothingAnswers * prior) / (own.answers + ClassSmoothingAnswers);
+    };
+    const double overall = recordShift(whole);
+    QVector<double> shifts(byClass.size(), overall);
+    // A band leans on its half (the same day, or later), the half on the whole record.
+    for (qsizetype first = 0; first < byClass.size(); first += RecallBands) {
+        const qsizetype end = std::min<qsizetype>(first + RecallBands, byClass.size());
+        RecallRecord half;
+        for (qsizetype c = first; c < end; ++c) {
+            half.answers += byClass[c].answers;
+            half.right += byClass[c].right;
+            half.predicted += byClass[c].predicted;
+        }
+        const double halfShift = lean(half, overall);
+        for (qsizetype c = first; c < end; ++c)
+            shifts[c] = lean(byClass[c], halfShift);
+    }
+    return shifts;
+}
+
 Readiness compute(Database &db, const BankInfo &bank, const QStringList &parts, const QDateTime &now)
 {
     Readiness result;
@@ -121,7 +146,7 @@ Readiness compute(Database &db, const BankInfo &bank, const QStringList &parts, 
         const FirstSightTally t = firstSight.value(parts[i]);
         unseenChance[i] = firstSightChance(t.answered, t.right, bankAnswered, bankRight);
     }
-    const double shift = recordShift(record);
+    const QVector<double> shifts = classShifts(record, memory.recallRecordByGap());
     QVector<double> loss(parts.size(), 0.0);
     QVector<bool> inPool(parts.size(), false);   // the part holds a question of some block
     QVector<Block> blocks;
@@ -140,8 +165,8 @@ Readiness compute(Database &db, const BankInfo &bank, const QStringList &parts, 
             inPool[i] = inPool[i] || pool.unseen > 0 || !pool.recalls.isEmpty();
             double missed = pool.unseen * (1.0 - unseenChance[i]);
             block.p.insert(block.p.size(), pool.unseen, unseenChance[i]);
-            for (double recall : pool.recalls) {
-                const double p = shifted(recall, shift);
+            for (qsizetype r = 0; r < pool.recalls.size(); ++r) {
+                const double p = shifted(pool.recalls[r], shifts[pool.recallClasses[r]]);
                 block.p << p;
                 missed += 1.0 - p;
             }

@@ -41,6 +41,10 @@ double firstSightChance(int chapterAnswered, int chapterRight, int bankAnswered,
 // forgets faster or slower than the published weights assume is judged by their own answers.
 double corrected(double recall, const RecallRecord &record);
 
+// The log-odds correction per recall class (memory_states): each class's own gap, leaning on its
+// half's (the same day, or later) and that on the whole record's while they hold few answers.
+QVector<double> classShifts(const RecallRecord &whole, const QVector<RecallRecord> &byClass);
+
 // What the statistics group shows about readiness.
 struct Readiness
 {

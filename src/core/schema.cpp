@@ -53,9 +53,25 @@ void toVersion3(Database &db)
     createMemoryTable(db);
 }
 
+// RecallTally: per bank and recall class (memory_states: days since a question's last answer by
+// the answers it had), the answers given, the right ones and the model's recall before them summed.
+void createRecallTallyTable(Database &db)
+{
+    db.exec(QStringLiteral(
+        "CREATE TABLE RecallTally (UserName TEXT NOT NULL, RecallClass INTEGER NOT NULL, Answers INTEGER NOT NULL DEFAULT 0, "
+        "RightAnswers INTEGER NOT NULL DEFAULT 0, Predicted REAL NOT NULL DEFAULT 0)"));
+    db.exec(QStringLiteral("CREATE UNIQUE INDEX idx_recalltally_bank ON RecallTally (UserName, RecallClass)"));
+}
+
+// 3 -> 4: the tally, empty (the chance of passing leans on the whole record until it fills).
+void toVersion4(Database &db)
+{
+    createRecallTallyTable(db);
+}
+
 // steps[i] brings version i + 1 to version i + 2.
 using Step = void (*)(Database &);
-constexpr Step steps[] = {toVersion2, toVersion3};
+constexpr Step steps[] = {toVersion2, toVersion3, toVersion4};
 static_assert(std::size(steps) == Version - 1, "one upgrade step per version");
 
 } // namespace
@@ -139,6 +155,7 @@ void create(Database &db, const QStringList &topicFields)
     db.exec(QStringLiteral("CREATE TABLE Account (UserName TEXT NOT NULL, Times INTEGER NOT NULL DEFAULT 0)"));
     db.exec(QStringLiteral("CREATE UNIQUE INDEX idx_account_bank ON Account (UserName)"));
     createMemoryTable(db);
+    createRecallTallyTable(db);
     setVersion(db, Version);
 }
 

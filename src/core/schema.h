@@ -10,10 +10,11 @@ class Database;
 // The schema version is kept in SQLite's user_version. Versions:
 //   1  the first tables (0: a file made before the version was recorded, the same tables);
 //   2  a question appears at most once per bank in Exercise and in NoteBook (unique indexes);
-//   3  Memory: the memory model's state of each answered question per bank.
+//   3  Memory: the memory model's state of each answered question per bank;
+//   4  RecallTally: how the model's recall fared on the learner's answers, by recall class.
 namespace schema {
 
-inline constexpr int Version = 3;
+inline constexpr int Version = 4;
 
 // Creates every table and index of the current version in an empty database. `topicFields`
 // are the ZhuanXiang columns, one per special topic. Throws DatabaseError.
