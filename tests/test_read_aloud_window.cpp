@@ -1,6 +1,10 @@
 // Reading aloud in the practice window: the "朗读" switch with and without a speech service,
 // what is handed to the speech service as the learner goes, and the reading keys.
 #include "answer_buttons.h"
+#include "exam_fixture.h"
+#include "exam_keys.h"
+#include "exam_screen.h"
+#include "spoken_text.h"
 #include "function_panel.h"
 #include "main_window.h"
 #include "practice_window.h"
@@ -66,6 +70,7 @@ private slots:
     void keysOfTheScheme();
     void speedAndVolumeSettings_data();
     void speedAndVolumeSettings();
+    void examReadsTheShownQuestion();
 };
 
 void TestReadAloudWindow::switchFollowsTheService_data()
@@ -138,6 +143,7 @@ void TestReadAloudWindow::readsWhatIsShownAndStopsOnMoving()
     // Moving on silences the question and reads the next one, once, however often it is drawn.
     const int stopsBefore = speaker.stops;
     p->Button2->click();
+    QVERIFY(speaker.stops > stopsBefore);
     QCOMPARE(speaker.said.size(), 2);
     QCOMPARE(speaker.said.last(), QStringLiteral("判断题。实习期为六个月。正确；错误。"));
     p->chkDuiCuo->click();   // an option redraws the window
@@ -234,6 +240,43 @@ void TestReadAloudWindow::speedAndVolumeSettings()
     QCOMPARE(run.speaker().rate, -7);
     QCOMPARE(run.speaker().volume, 55);
     w->close();
+}
+
+void TestReadAloudWindow::examReadsTheShownQuestion()
+{
+    ExamRun run(examSettings(QStringLiteral("1"), QStringLiteral("GeRen"), {}, scheme1Keys,
+                             QStringLiteral("LangDu=103|7\r\nChongDu=104|8\r\n[LangDu]\r\nKaiQi=1\r\n")));
+    RecordingSpeaker &speaker = run.speaker();
+    TFormTest *exam = run.exam();
+    QVERIFY(speaker.prepared > 0);
+    QVERIFY(speaker.said.isEmpty());   // the notice page reads nothing
+    exam->btnEnterClick();
+    QVERIFY(run.session().isStarted());
+    QPushButton *button = exam->findChild<QPushButton *>(QStringLiteral("btnLangDu"));
+    QVERIFY(button && button->isVisible() && button->isChecked());
+    QCOMPARE(button->accessibleName(), QStringLiteral("朗读"));
+    const QString first = spoken_text::examQuestion(run.session().item(1), 1);
+    QVERIFY2(first.startsWith(QStringLiteral("第一题。")), qPrintable(first));
+    QCOMPARE(speaker.said, QStringList{first});
+
+    // The next question: the one before is silenced, the new one read with its number.
+    const int stops = speaker.stops;
+    exam->pnlTestMain->btnXiaTi->click();
+    QVERIFY(speaker.stops > stops);
+    QCOMPARE(speaker.said.last(), spoken_text::examQuestion(run.session().item(2), 2));
+
+    // The reading keys arrive as the exam's keys do: the repeat, then the switch.
+    exam->WMHotKey({exam_keys::ReadingRepeatId});
+    QCOMPARE(speaker.said.size(), 3);
+    QCOMPARE(speaker.said.last(), spoken_text::examQuestion(run.session().item(2), 2));
+    exam->WMHotKey({exam_keys::ReadingToggleId});
+    QVERIFY(!button->isChecked());
+    exam->pnlTestMain->btnXiaTi->click();
+    QCOMPARE(speaker.said.size(), 3);
+
+    const int stopsAtClose = speaker.stops;
+    exam->close();
+    QVERIFY(speaker.stops > stopsAtClose);
 }
 
 QTEST_MAIN(TestReadAloudWindow)

@@ -10,30 +10,36 @@ void ReadAloud::setOn(bool on)
     if (!on)
         emit stopRequested();
     else if (hasQuestion())
-        emit sayRequested(spoken_text::question(m_question));
+        emit sayRequested(questionText());
 }
 
-void ReadAloud::show(const Question &q)
+QString ReadAloud::questionText() const
 {
-    if (q.testId == m_question.testId && q.content == m_shownContent && hasQuestion())
+    return m_number > 0 ? spoken_text::numbered(m_number, spoken_text::question(m_question)) : spoken_text::question(m_question);
+}
+
+void ReadAloud::show(const Question &q, int number)
+{
+    if (q.testId == m_question.testId && q.content == m_shownContent && number == m_number && hasQuestion())
         return;
     m_question = q;
+    m_number = number;
     m_shownContent = q.content;
     if (!hasQuestion()) {
         emit stopRequested();
         return;
     }
     // Moving on always silences the question before; the new one is read when the switch is on.
+    emit stopRequested();
     if (m_on)
-        emit sayRequested(spoken_text::question(q));
-    else
-        emit stopRequested();
+        emit sayRequested(questionText());
 }
 
 void ReadAloud::clear()
 {
     m_question = Question();
     m_shownContent.clear();
+    m_number = 0;
     emit stopRequested();
 }
 
@@ -46,7 +52,7 @@ void ReadAloud::answered(bool right)
 void ReadAloud::repeat()
 {
     if (hasQuestion())
-        emit sayRequested(spoken_text::question(m_question));
+        emit sayRequested(questionText());
 }
 
 void ReadAloud::readExplanation()

@@ -19,8 +19,9 @@ public:
     void setOn(bool on);
     bool isOn() const { return m_on; }
 
-    // A question is shown. The same question shown again (a redraw) is not read again.
-    void show(const Question &q);
+    // A question is shown; in the exam with its number on the paper (0: none). The same question
+    // shown again (a redraw) is not read again.
+    void show(const Question &q, int number = 0);
     // Nothing is shown (an empty set, the window closes): reading stops.
     void clear();
     // The shown question was answered.
@@ -32,6 +33,10 @@ public:
     bool hasQuestion() const { return m_question.testId != 0; }
     const Question &question() const { return m_question; }
 
+private:
+    QString questionText() const;
+
+public:
 signals:
     void sayRequested(const QString &text);
     void stopRequested();
@@ -42,4 +47,5 @@ private:
     // The text of the shown question as it was last shown: a redraw of the same question
     // does not start reading it again.
     QString m_shownContent;
+    int m_number = 0;
 };

@@ -352,9 +352,14 @@ Question fromExamItem(const ExamItem &item)
     return q;
 }
 
+QString numbered(int number, const QString &sentence)
+{
+    return QStringLiteral("第%1题。").arg(numberWords(number)) + sentence;
+}
+
 QString examQuestion(const ExamItem &item, int number)
 {
-    return QStringLiteral("第%1题。").arg(numberWords(number)) + question(fromExamItem(item));
+    return numbered(number, question(fromExamItem(item)));
 }
 
 QString result(const Question &q, bool right)

@@ -25,6 +25,8 @@ QString question(const Question &q);
 // A question of the exam paper as the practice reads it: the paper's number dropped from the
 // text, the option lines joined by "#" again.
 Question fromExamItem(const ExamItem &item);
+// A sentence after the number of its question on the paper: "第41题。…".
+QString numbered(int number, const QString &sentence);
 // A question of the exam paper: its number, then as question() reads it ("第41题。选择题。…").
 QString examQuestion(const ExamItem &item, int number);
 

@@ -8,6 +8,7 @@
 #include "exam_screen.h"
 #include "fonts.h"
 #include "program_context.h"
+#include "read_aloud_switch.h"
 #include "services.h"
 #include "ui_helpers.h"
 
@@ -58,6 +59,7 @@ TFormTest::TFormTest(WindowEnv &env)
     tmrAutoNextOne.setInterval(350);
     tmrAutoNextOne.setSingleShot(true);
     wire();
+    setUpReading();
     ui::suppressRightClicks(this);
 }
 
@@ -127,6 +129,7 @@ void TFormTest::showEvent(QShowEvent *event)
 
 void TFormTest::FormShow()
 {
+    reading->prepare();
     if (const auto key = exam_keys::confirmStartKey(m_env.ctx.settings)) {
         m_keyIds[exam_keys::QueRenKaiShi] = key->id;
         m_env.services.globalKeys->registerKey(key->id, key->virtualKey);
@@ -227,6 +230,7 @@ void TFormTest::btnEnterClick()
             for (int &id : m_keyIds)
                 if (id == r.id)
                     id = 0; // another program holds the key: the mouse does that command
+    takeReadingKeys(*plan);
     tmrErrorTiShiDaoJiShi.stop();
     tmrXinXiTiShiDaoJiShi.stop();
     for (QWidget *w : std::initializer_list<QWidget *>{pnlTestNotice, pnlTestMain->pnlDaTiJieGuoTip, pnlShowRightKey,
@@ -406,6 +410,8 @@ void TFormTest::closeEvent(QCloseEvent *event)
     if (!event->isAccepted())
         return;
     releaseKeys(false);
+    releaseReadingKeys();
+    reading->stop();
     for (QTimer *t : {&tmrTestTime, &tmrShow5Mins, &tmrXinXiTiShiDaoJiShi, &tmrErrorTiShiDaoJiShi, &tmrAutoNextOne})
         t->stop();
     emit closed();

@@ -16,6 +16,10 @@ class QFrame;
 class QLabel;
 class QMovie;
 class QPushButton;
+class ReadAloudSwitch;
+namespace exam_keys {
+struct Plan;
+}
 class ResultPanel;
 
 // The simulated exam screen: a borderless full-screen window with the notice page, the exam
@@ -45,6 +49,8 @@ public:
     QPushButton *btnMin = nullptr;
     QPushButton *btnMax = nullptr;
     QPushButton *btnClose = nullptr;
+    // "朗读": reads the shown question aloud; its keys taken beside the exam's own.
+    ReadAloudSwitch *reading = nullptr;
 
     QTimer tmrTestTime;
     QTimer tmrShow5Mins;
@@ -112,6 +118,12 @@ private:
     void placeCheckBoxes(int lines, bool multi);
     void restoreSize();
     QRect screenRect() const;
+    // Reading aloud (exam_window_reading.cpp).
+    void setUpReading();
+    void readQuestion(int n);
+    void takeReadingKeys(const exam_keys::Plan &plan);
+    void releaseReadingKeys();
+    bool readingKeyPressed(const QList<int> &ids);
 
     WindowEnv &m_env;
     QRandomGenerator m_random{QRandomGenerator::securelySeeded()};
@@ -121,4 +133,5 @@ private:
     QMovie *m_errorMovie = nullptr;
     bool m_shownOnce = false;
     bool m_failPromptShown = false; // the confirmation panel shows as the fail prompt
+    QList<int> m_readingKeyIds;     // the reading keys taken for this exam
 };

@@ -120,6 +120,7 @@ void TFormTest::placeCheckBoxes(int lines, bool longStem)
 
 void TFormTest::ShowQuestion(int n)
 {
+    readQuestion(n);
     ExamScreen *e = pnlTestMain;
     e->advstrngrd1->update();
     if (!m_session || !m_session->contains(n)) {

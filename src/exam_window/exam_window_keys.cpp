@@ -19,6 +19,8 @@ void TFormTest::WMHotKey(const QList<int> &ids)
     // key itself went to the box (the platform's keys hand it over while a box is open).
     if (QApplication::activeModalWidget())
         return;
+    if (readingKeyPressed(ids))
+        return;   // a reading key is never an exam key
     ExamScreen *s = pnlTestMain;
     exam_keys::ScreenState st;
     st.started = m_session && m_session->isStarted();
