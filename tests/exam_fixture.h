@@ -28,10 +28,13 @@ inline QString examSettings(const QString &testMode, const QString &mode = QStri
 
 struct ExamRun : ProgramRun
 {
-    // bank: the start window's button 0 … 5 (C1C2C3C4, A1A3B1, A2B2, DEF, HF, WM).
-    explicit ExamRun(const QString &settings, int bank = 0, bool generated = true)
+    // bank: the start window's button 0 … 5 (C1C2C3C4, A1A3B1, A2B2, DEF, HF, WM). realTime: the
+    // system clock drives the exam, else the count-downs move only when the test moves `clock`.
+    explicit ExamRun(const QString &settings, int bank = 0, bool generated = true, bool realTime = false)
         : ProgramRun(settings, !generated)
     {
+        if (!realTime)
+            ctx->clock = &clock;
         if (generated)
             folder.buildBank(generateContent(1000));
         if (!start())
@@ -40,6 +43,17 @@ struct ExamRun : ProgramRun
         windows->login->bankButton[bank]->click();
         windows->main->btnMoNiKaoShi->click();
     }
+    ~ExamRun() { windows.reset(); } // before the clock they read
+
     TFormTest *exam() { return windows->test; }
+    ExamFlow &flow() { return *exam()->flow(); }
     ExamSession &session() { return *exam()->session(); }
+    // Lets time pass for the exam: every count-down step due by then runs, as its timer would.
+    void elapse(qint64 ms)
+    {
+        clock.advance(ms);
+        flow().advance();
+    }
+
+    ManualClock clock;
 };

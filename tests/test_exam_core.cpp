@@ -2,6 +2,8 @@
 // fail prompt, the clock, scoring, the score history and the notebook, the keypad plan.
 #include "bank.h"
 #include "database.h"
+#include "clock.h"
+#include "exam_flow.h"
 #include "exam_keys.h"
 
 Q_DECLARE_METATYPE(exam_keys::Action)
@@ -15,7 +17,9 @@ Q_DECLARE_METATYPE(exam_keys::Action)
 #include "test_support.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
+#include <functional>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -74,9 +78,13 @@ private slots:
     void handInIsOneTransaction();
     void keypadPlan_data();
     void keypadPlan();
+    void examScreen_data();
+    void examScreen();
+    void announcesQuestionsAndMoves();
 
 private:
     std::unique_ptr<ExamSession> session(const char *bank, bool newMode, bool shuffle = false, quint32 seed = 1);
+    std::unique_ptr<ExamFlow> flow(const QString &bank, bool newMode, ManualClock &clock);
 
     TempProgramFolder m_folder;
     Database m_db;
@@ -611,6 +619,260 @@ void TestExamCore::keyActions()
     st.noticeShown = screen == QLatin1String("notice");
     st.questionCount = 50;
     QCOMPARE(actionsFor(pressed, ids, st), expected);
+}
+
+std::unique_ptr<ExamFlow> TestExamCore::flow(const QString &bank, bool newMode, ManualClock &clock)
+{
+    m_random.seed(1);
+    auto f = std::make_unique<ExamFlow>(m_db, *findBank(bank), m_random, clock);
+    f->setNewTestMode(newMode);
+    if (f->state() != ExamState::Notice)
+        qFatal("an exam before its start");
+    const QString error = f->start(BuildBankPartFilter(m_db, bank), DefaultTextKey, false);
+    if (!error.isEmpty())
+        qFatal("no exam: %s", qPrintable(error));
+    return f;
+}
+
+namespace {
+
+const QHash<QString, ExamState> stateNames = {
+    {"Notice", ExamState::Notice},       {"Answering", ExamState::Answering},
+    {"ErrorTip", ExamState::ErrorTip},   {"FailPrompt", ExamState::FailPrompt},
+    {"Confirmation", ExamState::Confirmation}, {"Result", ExamState::Result},
+    {"Review", ExamState::Review},
+};
+
+// What the window would show under a name: "clock", "answer", "cell7", "key41" …
+QString shown(const ExamFlow &f, const QString &name)
+{
+    auto yesNo = [](bool b) { return QString::fromLatin1(b ? "1" : "0"); };
+    static const QRegularExpression numbered(QStringLiteral("^([a-z]+)(\\d+)$"));
+    const QRegularExpressionMatch m = numbered.match(name);
+    if (m.hasMatch()) {
+        const int n = m.captured(2).toInt();
+        if (m.captured(1) == QLatin1String("cell"))
+            return ExamFlow::cellStateText(f.cellState(n));
+        if (m.captured(1) == QLatin1String("key"))
+            return f.session().item(n).yourKey;
+        if (m.captured(1) == QLatin1String("result"))
+            return f.answerResultText(n);
+    }
+    const QHash<QString, std::function<QString()>> getters = {
+        {"clock", [&] { return f.clockText(); }},
+        {"answer", [&] { return f.answerText(); }},
+        {"type", [&] { return f.typeTip(); }},
+        {"screen", [&] { return yesNo(f.screenEnabled()); }},
+        {"advance", [&] { return QString::number(f.msToAutoAdvance()); }},
+        {"fiveMin", [&] { return yesNo(f.fiveMinuteWarningShown()); }},
+        {"tipShown", [&] { return yesNo(f.errorTipShown()); }},
+        {"tipTimer", [&] { return f.errorTipTimerText(); }},
+        {"tipContinue", [&] { return yesNo(f.errorTipContinueEnabled()); }},
+        {"confirm", [&] { return f.confirmationShown() ? f.confirmationText() : QString(); }},
+        {"continueExam", [&] { return yesNo(f.continueExamEnabled()); }},
+        {"handIn", [&] { return yesNo(f.handInEnabled()); }},
+        {"closeTip", [&] { return f.resultCloseText(); }},
+        {"memo", [&] { return f.resultText(); }},
+        {"score", [&] { return f.scoreText(); }},
+        {"legend", [&] { return yesNo(f.legendShown()); }},
+    };
+    if (!getters.contains(name))
+        qFatal("no such item: %s", qPrintable(name));
+    return getters[name]();
+}
+
+} // namespace
+
+// One exam screen driven by a script, in one mode. Tokens: r / w answer the question on display
+// right / wrong, a–d choose a letter, n / p next / previous, jN jump to N, gN click N's grid
+// cell, tMS let MS milliseconds pass, H "交 卷", S "确认交卷", C "继续考试" (confirmation), E
+// "继续考试" (error tip), V "查看考题", kName a keypad command (ShortKey name), =State the state,
+// qN the question on display, ?item=value what the window shows ("_" a blank, "|" a line break).
+void TestExamCore::examScreen_data()
+{
+    QTest::addColumn<bool>("newMode");
+    QTest::addColumn<QString>("bank");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QStringList>("texts"); // item=value at the end
+    const QString car = QStringLiteral("C1C2C3C4");
+    // The same script in both modes, with what each ends in.
+    const auto both = [&](const char *name, const QString &bank, const QString &script, const char *state2012, int q2012,
+                          const QStringList &texts2012, const char *state2013, int q2013, const QStringList &texts2013) {
+        QTest::addRow("2012: %s", name) << false << bank << script << QString::fromLatin1(state2012) << q2012 << texts2012;
+        QTest::addRow("2013: %s", name) << true << bank << script << QString::fromLatin1(state2013) << q2013 << texts2013;
+    };
+    both("a wrong answer, then next", car, "?type=判断题，请判断对错！ w ?answer=@1 n", //
+         "Answering", 2, {"cell1=已答", "key1=@1", "screen=1"}, //
+         "ErrorTip", 1, {"screen=0", "tipTimer=页面将在10秒后自动关闭，回到考试主页面", "tipContinue=0", "key1=@1"});
+    both("a wrong answer left alone", car, "w t349 q1 t1", //
+         "Answering", 2, {"advance=-1", "clock=45:00", "cell1=已答"}, //
+         "Answering", 1, {"advance=-1", "answer=@1", "cell1=未答"});
+    // 2012: the advance of the first choice still moves on after a manual "下一题".
+    both("the hand-in key on the error tip", car, "w n kJiaoJuan t4000 kJiaoJuan t1000 kJiaoJuan", //
+         "Confirmation", 3, {"confirm=操作提示：", "screen=0", "handIn=1"}, //
+         "Answering", 2, {"tipShown=0", "confirm=", "screen=1"});
+    both("A then C within the advance's 350 ms", car, "j41 ?type=选择题，请在备选答案中选择你认为正确的答案！ a t200 c t150", //
+         "Answering", 42, {"key41=C", "answer=", "advance=-1"}, //
+         "Answering", 41, {"key41=", "answer=C", "advance=-1"});
+    both("changing a committed answer", car, "j41 r n p w n", //
+         "Answering", 42, {"cell41=已答", "key41=@41"}, //
+         "Answering", 42, {"cell41=已答", "key41=!41"});
+    both("a grid click after a wrong answer", car, "w g25", //
+         "Answering", 25, {"cell1=已答"}, //
+         "ErrorTip", 1, {"cell1=已答"});
+    both("eleven wrong answers", car, QStringLiteral("w n E ").repeated(11), //
+         "Answering", 12, {"confirm="}, //
+         "FailPrompt", 12, {"confirm=操作提示：你考试已不及格！", "screen=1", "handIn=1"});
+    both("the keypad hands in, confirms and opens the paper", car,
+         "r n kJiaoJuan =Confirmation ?screen=0 kJiaoJuan =Confirmation kQueRenJiaoJuan =Result ?handIn=0 "
+         "?closeTip=页面将在10秒后自动关闭 kJiaoJuan t1000 kJiaoJuan =Result t1000 kJiaoJuan",
+         "Review", 2, {"legend=1", "score=本次考试成绩：1分", "cell1=答对", "cell2=未答", "result1=答题正确！", "screen=1"}, //
+         "Review", 2, {"legend=1", "score=本次考试成绩：1分", "cell1=答对", "cell2=未答", "result1=答题正确！", "screen=1"});
+    both("the result closes by itself; review moves from the top", "DEF",
+         "r n w n E H ?continueExam=1 C =Answering H S t9000 ?closeTip=页面将在1秒后自动关闭 =Result t1000 =Review n q1 n",
+         "Review", 2, {"cell2=答错", "memo=__很遗憾，您本次考试得2分，|不及格！祝你下次考试成功！"}, //
+         "Review", 2, {"cell2=答错", "tipShown=0", "memo=__很遗憾，您本次考试得2分，|不及格！祝你下次考试成功！"});
+    both("time-out, under the error tip in 2013", car,
+         "t2399000 ?fiveMin=0 ?clock=05:01 t1000 ?fiveMin=0 ?clock=05:00 t1000 ?fiveMin=1 ?clock=04:59 t60000 ?fiveMin=0 "
+         "t238000 ?clock=00:01 w n t1000 ?clock=00:00 t1000 =Confirmation ?continueExam=0 C =Confirmation t9000 S",
+         "Result", 3, {"memo=__很遗憾，您本次考试得0分，|不及格！祝你下次考试成功！", "clock=00:00", "handIn=0"}, //
+         "Result", 2, {"memo=__很遗憾，您本次考试得0分，|不及格！祝你下次考试成功！", "tipShown=0", "screen=0"});
+    both("keypad answers by question type", car, "kA ?answer= kDui ?answer=√ kCuo ?answer=× j41 kDui ?answer= kC ?answer=C", //
+         "Answering", 41, {}, "Answering", 41, {});
+    both("a pass", "DEF", QStringLiteral("r n ").repeated(45) + "H S", //
+         "Result", 46, {"memo=__恭喜您，您本次考试得90分，|合格！请准备下一科目的训练和|考试。"}, //
+         "Result", 46, {"memo=__恭喜您，您本次考试得90分，|合格！请准备下一科目的训练和|考试。"});
+    QTest::addRow("2013: the error tip counts down and closes by itself")
+        << true << car
+        << "w n t4000 ?tipContinue=0 ?tipTimer=页面将在6秒后自动关闭，回到考试主页面 t1000 ?tipContinue=1 t4000 "
+           "?tipTimer=页面将在1秒后自动关闭，回到考试主页面 =ErrorTip t1000"
+        << "Answering" << 2 << QStringList{"clock=44:50", "tipShown=0", "tipTimer=页面将在10秒后自动关闭，回到考试主页面"};
+    QTest::addRow("2013: the confirm key continues from the fail prompt")
+        << true << car << QStringLiteral("w n E ").repeated(11) + "kQueRenJiaoJuan =Answering w n E" << "Answering" << 13
+        << QStringList{"confirm=", "handIn=1"};
+    QTest::addRow("2013: the fail prompt waits for the error tip") << true << "DEF"
+        << QStringLiteral("w n E ").repeated(5) + "w n =ErrorTip ?confirm= E" << "FailPrompt" << 7 << QStringList{};
+    QTest::addRow("2013: hand-in stops the error tip") << true << car << "w n H S t20000" << "Review" << 1
+        << QStringList{"tipShown=0", "cell1=答错"};
+}
+
+void TestExamCore::examScreen()
+{
+    QFETCH(bool, newMode);
+    QFETCH(QString, bank);
+    QFETCH(QString, script);
+    QFETCH(QString, state);
+    QFETCH(int, question);
+    QFETCH(QStringList, texts);
+    ManualClock clock;
+    auto f = flow(bank, newMode, clock);
+    std::array<int, exam_keys::CommandCount> ids{};
+    for (int c = 0; c < exam_keys::CommandCount; ++c)
+        ids[c] = exam_keys::idOf(exam_keys::Command(c));
+    QHash<QString, QString> chosen; // "@N" / "!N": the wrong / right answer chosen on question N
+    auto check = [&](const QString &item, const QString &where) {
+        const qsizetype eq = item.indexOf(QLatin1Char('='));
+        const QString name = item.left(eq);
+        QString want = item.mid(eq + 1).replace(QLatin1Char('_'), QLatin1Char(' ')).replace(QLatin1Char('|'), QLatin1Char('\n'));
+        if (want.startsWith(QLatin1Char('@')) || want.startsWith(QLatin1Char('!'))) {
+            QVERIFY2(chosen.contains(want), qPrintable(want));
+            want = chosen[want];
+        }
+        const QString got = shown(*f, name);
+        QVERIFY2(got == want, qPrintable(QStringLiteral("%1 %2: \"%3\" instead of \"%4\"").arg(where, name, got, want)));
+    };
+    for (const QString &token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QChar op = token.at(0);
+        const QString arg = token.mid(1);
+        const int n = f->shownQuestion();
+        if (op == u'r' || op == u'w') {
+            const ExamItem &it = f->session().item(n);
+            const int letter = op == u'r' ? rightLetter(it) : wrongLetter(it);
+            std::array<bool, 4> flags{};
+            flags[letter] = true;
+            chosen[(op == u'r' ? QStringLiteral("!") : QStringLiteral("@")) + QString::number(n)] = ExamSession::ChoiceToAnswer(flags, it.testType);
+            f->choose(letter);
+        } else if (op >= u'a' && op <= u'd') {
+            f->choose(op.unicode() - 'a');
+        } else if (op == u'n') {
+            f->next();
+        } else if (op == u'p') {
+            f->previous();
+        } else if (op == u'j') {
+            f->jumpTo(arg.toInt());
+        } else if (op == u'g') {
+            f->cellClicked({(arg.toInt() - 1) % 10, (arg.toInt() - 1) / 10});
+        } else if (op == u't') {
+            clock.advance(arg.toLongLong());
+            f->advance();
+        } else if (op == u'H') {
+            f->openHandIn();
+        } else if (op == u'S') {
+            QVERIFY(f->submit().has_value());
+        } else if (op == u'C') {
+            f->continueExam();
+        } else if (op == u'E') {
+            f->continueFromErrorTip();
+        } else if (op == u'V') {
+            f->viewPaper();
+        } else if (op == u'k') {
+            int id = 0;
+            for (int c = 0; c < exam_keys::CommandCount; ++c)
+                if (exam_keys::nameOf(exam_keys::Command(c)) == arg)
+                    id = ids[c];
+            QVERIFY2(id, qPrintable(token));
+            f->keysPressed({id}, ids);
+        } else if (op == u'=') {
+            QVERIFY2(stateNames.contains(arg), qPrintable(token));
+            QVERIFY2(f->state() == stateNames[arg], qPrintable(token));
+        } else if (op == u'q') {
+            QCOMPARE(f->shownQuestion(), arg.toInt());
+        } else if (op == u'?') {
+            check(arg, token);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown token ") + token));
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(stateNames.contains(state));
+    QVERIFY2(f->state() == stateNames[state], qPrintable(state));
+    QCOMPARE(f->shownQuestion(), question);
+    for (const QString &item : texts)
+        check(item, QStringLiteral("at the end"));
+}
+
+void TestExamCore::announcesQuestionsAndMoves()
+{
+    // What a reader of the screen follows: each question shown, each question left.
+    ManualClock clock;
+    auto f = flow(QStringLiteral("DEF"), true, clock);
+    QSignalSpy shownSpy(f.get(), &ExamFlow::questionShown);
+    QSignalSpy left(f.get(), &ExamFlow::movedOn);
+    QSignalSpy changed(f.get(), &ExamFlow::stateChanged);
+    f->choose(wrongLetter(f->session().item(1)));
+    QCOMPARE(changed.count(), 1);
+    f->next();
+    QCOMPARE(left.count(), 0); // the error tip still shows question 1
+    f->continueFromErrorTip();
+    QCOMPARE(left.takeFirst().first().toInt(), 1);
+    QCOMPARE(shownSpy.takeFirst().first().toInt(), 2);
+    f->jumpTo(2); // shown again, not left
+    QCOMPARE(shownSpy.count(), 1);
+    QCOMPARE(left.count(), 0);
+    changed.clear();
+    clock.advance(1000);
+    f->advance();
+    QCOMPARE(changed.count(), 1); // the clock's second
+    f->openHandIn();
+    QVERIFY(f->submit());
+    QCOMPARE(left.takeFirst().first().toInt(), 2);
+    QVERIFY(!f->submit()); // once
+    QCOMPARE(f->msToNextEvent(), 1000); // only the result counts down
+    f->stop();
+    QCOMPARE(f->msToNextEvent(), -1);
 }
 
 QTEST_GUILESS_MAIN(TestExamCore)

@@ -178,7 +178,7 @@ void TestExamKeysX11::openMessageBoxTakesTheKeys()
     w->pnlTestNotice->btnEnter->click();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     PaintCounter grid(w->pnlTestMain->advstrngrd1);
-    run.session().jumpTo(50);
+    run.flow().jumpTo(50);
     const QString key = exam_paper::displayKey(run.session().item(50).key);
     w->pnlTestMain->answerButtons[key.at(0).unicode() - 'A']->click(); // right: no error tip
     QTest::qWait(100);

@@ -134,6 +134,7 @@ private slots:
     void modeLinkSwitchesTheOpenExam();
     void subject4MultipleChoice();
     void clockPanels();
+    void timeDrivesTheScreen();
 };
 
 void TestExamWindow::fullExamIn2013Mode()
@@ -154,7 +155,7 @@ void TestExamWindow::fullExamIn2013Mode()
     QCOMPARE(s->answerButtons[0]->text(), QStringLiteral("√"));
     QVERIFY(s->answerButtons[2]->isHidden() && s->answerButtons[3]->isHidden());
     QVERIFY(!s->btnShangTi->isEnabled());
-    w->tmrTestTimeTimer();
+    run.elapse(1000);
     QCOMPARE(s->lblTestTime->text(), QStringLiteral("44:59"));
     QCOMPARE(gridPixel(w, {0, 0}, {27, 32}), TAnswerGrid::CurrentColour);
 
@@ -172,10 +173,10 @@ void TestExamWindow::fullExamIn2013Mode()
     QCOMPARE(run.session().current(), 11);
     QVERIFY(tip->lblErrorShowRightKey->text().startsWith(QStringLiteral("正确答案：")));
     for (int tick = 9; tick >= 6; --tick) {
-        w->tmrErrorTiShiDaoJiShiTimer();
+        run.elapse(1000);
         QVERIFY2(!tip->btnErrorJiXuKaoShi->isEnabled(), qPrintable(QString::number(tick)));
     }
-    w->tmrErrorTiShiDaoJiShiTimer();
+    run.elapse(1000);
     QVERIFY(tip->btnErrorJiXuKaoShi->isEnabled());
     QCOMPARE(tip->lblErrorCloseTimer->text(), QStringLiteral("页面将在5秒后自动关闭，回到考试主页面"));
     tip->btnErrorJiXuKaoShi->click();
@@ -219,10 +220,10 @@ void TestExamWindow::fullExamIn2013Mode()
     QCOMPARE(w->pnlKaoShiQueRen->lblCaoZuoTiShi->text(), QStringLiteral("操作提示："));
     w->pnlKaoShiQueRen->btnSubmit->click();
     QVERIFY(!tip->isVisible());
-    QVERIFY(!w->tmrErrorTiShiDaoJiShi.isActive());
     QCOMPARE(run.session().current(), onDisplay);
     QVERIFY(run.session().handedIn());
-    QVERIFY(!w->tmrTestTime.isActive());
+    QVERIFY(!run.session().clockRunning());
+    const QString clockAtHandIn = s->lblTestTime->text();
     ResultPanel *result = w->pnlXinXiTiShi;
     QVERIFY(result->isVisible());
     QCOMPARE(result->lblXueYuanMing->text(), QStringLiteral("张三:"));
@@ -232,12 +233,14 @@ void TestExamWindow::fullExamIn2013Mode()
     QCOMPARE(run.windows->main->edtNumberInNotebook->text(), QStringLiteral("13")); // the main window follows
     QVERIFY(!s->btnJiaoJuan->isEnabled() && s->btnReTest->isVisible() && s->btnTuiChu->isVisible());
 
-    // The result counts down and opens the paper for review with the legend.
-    for (int tick = 0; tick < 9; ++tick)
-        w->tmrXinXiTiShiDaoJiShiTimer();
+    // The result counts down and opens the paper for review with the legend; the clock and the
+    // error tip's count-down stopped with the hand-in, so nothing else moved meanwhile.
+    run.elapse(9000);
     QCOMPARE(result->lblCloseTip->text(), QStringLiteral("页面将在1秒后自动关闭"));
     QVERIFY(result->isVisible());
-    w->tmrXinXiTiShiDaoJiShiTimer();
+    QCOMPARE(run.session().current(), onDisplay);
+    QCOMPARE(s->lblTestTime->text(), clockAtHandIn);
+    run.elapse(1000);
     QVERIFY(!result->isVisible());
     QVERIFY(s->pnlDaTiJieGuoTip->isVisible());
     QCOMPARE(s->pnlDaTiJieGuoTip->lblScore->text(), QStringLiteral("本次考试成绩：10分"));
@@ -245,8 +248,10 @@ void TestExamWindow::fullExamIn2013Mode()
     s->btnXiaTi->click();
     QCOMPARE(run.session().current(), 1);
     QCOMPARE(s->lblTestResult->text(), QStringLiteral("答题正确！"));
-    w->ShowQuestion(11);
+    run.flow().jumpTo(11);
     QVERIFY(s->lblTestResult->text().startsWith(QStringLiteral("正确答案:")));
+    QVERIFY(!run.session().item(11).yourKey.isEmpty());
+    QCOMPARE(s->lblYourKey->text(), run.session().item(11).yourKey);
 
     // Retake: a fresh paper in the same window.
     const QString firstPaper = run.session().item(1).testId + run.session().item(2).testId + run.session().item(3).testId;
@@ -277,38 +282,38 @@ void TestExamWindow::examIn2012Mode()
     ExamScreen *s = w->pnlTestMain;
     QCOMPARE(session.questionCount(), 50);
     // A, then C within 350 ms: the running advance is not restarted and commits C.
-    session.jumpTo(21);
+    run.flow().jumpTo(21);
     QCOMPARE(s->lblTipInfo->text(), QStringLiteral("选择题，请在备选答案中选择你认为正确的答案！"));
     s->answerButtons[0]->click();
-    QVERIFY(w->tmrAutoNextOne.isActive());
-    const int remaining = w->tmrAutoNextOne.remainingTime();
+    QVERIFY(run.flow().autoAdvancePending());
+    run.elapse(200);
     s->answerButtons[2]->click();
-    QVERIFY(w->tmrAutoNextOne.remainingTime() <= remaining);
-    w->tmrAutoNextOneTimer();
+    QCOMPARE(run.flow().msToAutoAdvance(), 150);
+    run.elapse(150);
     QCOMPARE(session.item(21).yourKey, QStringLiteral("C"));
     QCOMPARE(session.current(), 22);
     // Answers can change; a wrong one is black until the hand-in.
-    session.jumpTo(1);
+    run.flow().jumpTo(1);
     answer(w, false);
-    w->tmrAutoNextOneTimer();
+    run.elapse(350);
     QVERIFY(!w->pnlShowRightKey->isVisible());
     QVERIFY(!answerIsRed(w, {0, 0}));
     s->btnShangTi->click();
     QVERIFY(s->answerButtons[0]->isEnabled());
     answer(w, true);
-    w->tmrAutoNextOneTimer();
+    run.elapse(350);
     QCOMPARE(session.item(1).daTiJieGuo, QStringLiteral("1"));
     // "下一题" on the last question.
-    session.jumpTo(50);
+    run.flow().jumpTo(50);
     s->btnXiaTi->click();
     QCOMPARE(run.dialogs.messages.last().text, QStringLiteral("已经是最后一题！"));
     QVERIFY(!s->btnXiaTi->isEnabled());
     QCOMPARE(session.current(), 50);
     // 45 right, one wrong left black: 90 points, a pass; wrong now red.
     for (int n = 1; n <= 46; ++n) {
-        session.jumpTo(n);
+        run.flow().jumpTo(n);
         answer(w, n <= 45);
-        w->tmrAutoNextOneTimer();
+        run.elapse(350);
     }
     QVERIFY(!answerIsRed(w, {5, 4}));
     s->btnJiaoJuan->click();
@@ -340,7 +345,7 @@ void TestExamWindow::keypadCommands()
     QCOMPARE(w->pnlTestMain->lblYourKey->text(), right ? QStringLiteral("√") : QStringLiteral("×"));
     w->WMHotKey({idOf(XiaTi)});
     QCOMPARE(session.current(), 2);
-    session.jumpTo(18);
+    run.flow().jumpTo(18);
     w->WMHotKey({keyA});
     QCOMPARE(w->pnlTestMain->lblYourKey->text(), QStringLiteral("A"));
     // Jumps: question 41, the last, the first unanswered.
@@ -356,8 +361,7 @@ void TestExamWindow::keypadCommands()
     QVERIFY(w->pnlShowRightKey->isVisible());
     w->WMHotKey({keyEnter, idOf(QueRenJiaoJuan)});
     QVERIFY(w->pnlShowRightKey->isVisible() && !w->pnlKaoShiQueRen->isVisible());
-    for (int i = 0; i < 5; ++i)
-        w->tmrErrorTiShiDaoJiShiTimer();
+    run.elapse(5000);
     w->WMHotKey({keyEnter, idOf(QueRenJiaoJuan)});
     QVERIFY(!w->pnlShowRightKey->isVisible());
     QCOMPARE(session.current(), 3);
@@ -369,10 +373,10 @@ void TestExamWindow::keypadCommands()
     // The result's first seconds ignore the hand-in key.
     w->WMHotKey({keyEnter});
     QVERIFY(w->pnlXinXiTiShi->isVisible());
-    w->tmrXinXiTiShiDaoJiShiTimer();
+    run.elapse(1000);
     w->WMHotKey({keyEnter});
     QVERIFY(w->pnlXinXiTiShi->isVisible());
-    w->tmrXinXiTiShiDaoJiShiTimer();
+    run.elapse(1000);
     w->WMHotKey({keyEnter});
     QVERIFY(!w->pnlXinXiTiShi->isVisible());
     // Closing releases every key.
@@ -396,7 +400,8 @@ void TestExamWindow::shortPoolShowsMessage()
     QCOMPARE(run.dialogs.messages.first().text,
              QStringLiteral("题库“C1 C2 C3 C4”中的判断题只有%1道，一次考试需要40道，无法开始考试。").arg(pool));
     QVERIFY(w->pnlTestNotice->isVisible() && !w->pnlTestMain->isVisible());
-    QVERIFY(!w->tmrTestTime.isActive());
+    QCOMPARE(run.flow().state(), ExamState::Notice);
+    QCOMPARE(run.flow().msToNextEvent(), -1); // no clock runs
     QCOMPARE(run.services.globalKeys->keyOf(exam_keys::idOf(exam_keys::A)), 0);
 }
 
@@ -437,7 +442,7 @@ void TestExamWindow::accessibleControlsAndQuestion()
     ExamRun run(examSettings(QStringLiteral("1")), 5);
     TFormTest *w = run.exam();
     w->pnlTestNotice->btnEnter->click();
-    run.session().jumpTo(46); // multiple choice: the check boxes show
+    run.flow().jumpTo(46); // multiple choice: the check boxes show
     for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
         QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
     QCOMPARE(w->pnlTestMain->answerButtons[0]->accessibleName(), QStringLiteral("A"));
@@ -447,7 +452,7 @@ void TestExamWindow::accessibleControlsAndQuestion()
     const QString read = iface->textInterface()->text(0, iface->textInterface()->characterCount());
     QVERIFY2(read.startsWith(QStringLiteral("46.")), qPrintable(read));
     QCOMPARE(read, run.session().item(46).testText.section(QLatin1Char('#'), 0, 0));
-    run.session().jumpTo(1);
+    run.flow().jumpTo(1);
     QCOMPARE(w->pnlTestMain->answerButtons[0]->accessibleName(), QStringLiteral("正确"));
 }
 
@@ -482,8 +487,7 @@ void TestExamWindow::handInStoresOneExam()
         session.previousOrNext(NavTarget::Next);
     }
     QCOMPARE(session.current(), 50);
-    answer(w, true);
-    w->tmrAutoNextOne.stop();
+    answer(w, true); // its automatic advance waits: the test's clock stands still
     run.dialogs.realBoxes = true;
     BoxDriver person(2);
     w->pnlTestMain->btnJiaoJuan->click();
@@ -507,7 +511,7 @@ void TestExamWindow::keysDuringAMessageBoxGoToTheBox()
     ExamRun run(schemeSettings(5, QStringLiteral("1"), oldExtras), 3);
     TFormTest *w = run.exam();
     w->pnlTestNotice->btnEnter->click();
-    run.session().jumpTo(50);
+    run.flow().jumpTo(50);
     run.dialogs.realBoxes = true;
     BoxDriver person(1);
     w->pnlTestMain->btnXiaTi->click();
@@ -542,7 +546,7 @@ void TestExamWindow::keypadKeyDoesOneThing()
     TFormTest *w = run.exam();
     w->pnlTestNotice->btnEnter->click();
     ExamSession &session = run.session();
-    session.jumpTo(42); // a choice question; questions before it unanswered
+    run.flow().jumpTo(42); // a choice question; questions before it unanswered
     QTest::keyClick(w, Qt::Key(Qt::Key_0 + keypadDigit), Qt::KeypadModifier);
     QTest::qWait(50);
     QCOMPARE(session.current(), 42);
@@ -576,13 +580,12 @@ void TestExamWindow::examModeRule()
                      : QStringLiteral("（当前模式:【2012年旧模式】答题后可修改答案）"));
     w->pnlTestNotice->btnEnter->click();
     // The commit rule: a wrong answer shows the tip in the 2013 mode and can be changed in 2012.
-    answer(w, false);
-    w->tmrAutoNextOne.stop();
+    answer(w, false); // the 2012 advance waits: the test's clock stands still
     w->pnlTestMain->btnXiaTi->click();
     QCOMPARE(w->pnlShowRightKey->isVisible(), newMode);
     if (newMode)
         w->btnErrorJiXuKaoShiClick();
-    run.session().jumpTo(1);
+    run.flow().jumpTo(1);
     QCOMPARE(w->pnlTestMain->answerButtons[0]->isEnabled(), !newMode);
 }
 
@@ -606,11 +609,11 @@ void TestExamWindow::modeLinkSwitchesTheOpenExam()
     w->pnlTestNotice->btnEnter->click();
     QVERIFY(!run.session().newTestMode());
     answer(w, false);
-    QVERIFY(w->tmrAutoNextOne.isActive()); // the 2012 advance
-    w->tmrAutoNextOneTimer();
+    QVERIFY(run.flow().autoAdvancePending()); // the 2012 advance
+    run.elapse(350);
     QVERIFY(!w->pnlShowRightKey->isVisible());
     QCOMPARE(run.session().current(), 2);
-    run.session().jumpTo(1);
+    run.flow().jumpTo(1);
     QVERIFY(w->pnlTestMain->answerButtons[0]->isEnabled());
     QVERIFY(!answerIsRed(w, {0, 0}));
 }
@@ -623,7 +626,7 @@ void TestExamWindow::subject4MultipleChoice()
     ExamSession &session = run.session();
     ExamScreen *s = w->pnlTestMain;
     // 45: right, all its letters.
-    session.jumpTo(45);
+    run.flow().jumpTo(45);
     QCOMPARE(session.item(45).testType, MultiQuestion);
     answer(w, true);
     s->btnXiaTi->click();
@@ -667,28 +670,54 @@ void TestExamWindow::clockPanels()
     ExamScreen *s = w->pnlTestMain;
     QCOMPARE(s->lblTestTime->text(), QStringLiteral("30:00"));
     while (s->lblTestTime->text() != QStringLiteral("05:00"))
-        w->tmrTestTimeTimer();
+        run.elapse(1000);
     QVERIFY(!s->pnl5MinTip->isVisible());
-    w->tmrTestTimeTimer(); // five minutes left: the warning, centred on the exam screen
+    run.elapse(1000); // five minutes left: the warning, centred on the exam screen
     QCOMPARE(s->lblTestTime->text(), QStringLiteral("04:59"));
     QTRY_VERIFY(s->pnl5MinTip->isVisible());
     QCOMPARE(s->pnl5MinTip->pos(), QPoint((s->width() - s->pnl5MinTip->width()) / 2, (s->height() - s->pnl5MinTip->height()) / 2));
     while (s->lblTestTime->text() != QStringLiteral("03:59"))
-        w->tmrTestTimeTimer();
+        run.elapse(1000);
     QVERIFY(!s->pnl5MinTip->isVisible()); // a minute later it goes by itself
     while (s->lblTestTime->text() != QStringLiteral("00:00"))
-        w->tmrTestTimeTimer();
+        run.elapse(1000);
     QVERIFY(!w->pnlKaoShiQueRen->isVisible());
-    w->tmrTestTimeTimer(); // time is up: the confirmation, without "继续考试"
+    run.elapse(1000); // time is up: the confirmation, without "继续考试"
     QVERIFY(w->pnlKaoShiQueRen->isVisible());
     QVERIFY(!w->pnlKaoShiQueRen->btnContinue->isEnabled());
     QVERIFY(!s->isEnabled());
-    QVERIFY(!w->tmrTestTime.isActive());
+    QVERIFY(!run.session().clockRunning());
     QCOMPARE(s->lblTestTime->text(), QStringLiteral("00:00"));
     w->pnlKaoShiQueRen->btnSubmit->click();
     QVERIFY(w->pnlXinXiTiShi->isVisible());
     QVERIFY(w->pnlXinXiTiShi->mmoKaoShiJieGuoTiShi->toPlainText().startsWith(QStringLiteral("  很遗憾，您本次考试得0分，")));
     QCOMPARE(run.ctx->db.count(QStringLiteral("SELECT COUNT(*) FROM Score")), 0);
+}
+
+void TestExamWindow::timeDrivesTheScreen()
+{
+    // The window's one timer forwards the time: on the system clock the 2012 advance moves on,
+    // the clock counts and the result counts down by themselves.
+    ExamRun run(examSettings(QStringLiteral("0")), 3, true, true);
+    TFormTest *w = run.exam();
+    w->pnlTestNotice->btnEnter->click();
+    ExamScreen *s = w->pnlTestMain;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    answer(w, true);
+    QTRY_COMPARE_WITH_TIMEOUT(run.session().current(), 2, 2000);
+    QVERIFY2(elapsed.elapsed() >= 340, qPrintable(QString::number(elapsed.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(s->lblTestTime->text(), QStringLiteral("44:59"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(s->lblTestTime->text(), QStringLiteral("44:58"), 3000);
+    s->btnJiaoJuan->click();
+    w->pnlKaoShiQueRen->btnSubmit->click();
+    QCOMPARE(w->pnlXinXiTiShi->lblCloseTip->text(), QStringLiteral("页面将在10秒后自动关闭"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->pnlXinXiTiShi->lblCloseTip->text(), QStringLiteral("页面将在9秒后自动关闭"), 3000);
+    const QString clock = s->lblTestTime->text();
+    QTest::qWait(1200);
+    QCOMPARE(s->lblTestTime->text(), clock); // stopped by the hand-in
+    w->close();
+    QCOMPARE(run.flow().msToNextEvent(), -1);
 }
 
 QTEST_MAIN(TestExamWindow)

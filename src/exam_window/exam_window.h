@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exam_session.h"
+#include "exam_flow.h"
 #include "window_env.h"
 
 #include <QRandomGenerator>
@@ -23,8 +23,9 @@ struct Plan;
 class ResultPanel;
 
 // The simulated exam screen: a borderless full-screen window with the notice page, the exam
-// screen and its overlays. The exam itself runs in an ExamSession; the keypad comes through
-// the platform's global keys.
+// screen and its overlays. The exam's flow runs in an ExamFlow; the window draws its state,
+// forwards the learner's input and its one timer's tick; the keypad comes through the
+// platform's global keys.
 class TFormTest : public QWidget
 {
     Q_OBJECT
@@ -34,11 +35,12 @@ public:
 
     // Borderless and full screen, geometry set to the screen first.
     void showExam();
-    // The exam in progress (null before the window is shown with a bank).
-    ExamSession *session() const { return m_session.get(); }
-    bool newTestMode() const { return m_session ? m_session->newTestMode() : false; }
+    // The exam's flow and its session (null before the window is shown with a bank).
+    ExamFlow *flow() const { return m_flow.get(); }
+    ExamSession *session() const { return m_flow ? &m_flow->session() : nullptr; }
+    bool newTestMode() const { return m_flow ? m_flow->newTestMode() : false; }
     // The hand-in confirmation shows as the fail prompt.
-    bool failPromptShown() const;
+    bool failPromptShown() const { return m_flow && m_flow->failPromptShown(); }
 
     NoticePage *pnlTestNotice = nullptr;
     ExamScreen *pnlTestMain = nullptr;
@@ -52,13 +54,6 @@ public:
     // "朗读": reads the shown question aloud; its keys taken beside the exam's own.
     ReadAloudSwitch *reading = nullptr;
 
-    QTimer tmrTestTime;
-    QTimer tmrShow5Mins;
-    QTimer tmrXinXiTiShiDaoJiShi;
-    QTimer tmrErrorTiShiDaoJiShi;
-    QTimer tmrAutoNextOne;
-    int ErrorTipCountdown = 9;
-    int ResultCloseCountdown = 9;
     int GridAnswerTop = 19;
 
 public slots:
@@ -66,23 +61,9 @@ public slots:
     void setTestMode(bool newMode);
     void FormShow();
     void btnEnterClick();
-    void btnAClick(int letter);
-    void btnXiaTiClick(NavTarget target);
-    void advstrngrd1CellChanging(GridCell oldCell, GridCell newCell);
-    void btnShowErrorTipClick();
-    void tmrErrorTiShiDaoJiShiTimer();
     void btnErrorJiXuKaoShiClick();
-    void tmrAutoNextOneTimer();
-    void showFailPrompt();
-    void tmrTestTimeTimer();
-    void tmrShow5MinsTimer();
-    void btnJiaoJuanClick();
-    void btnContinueClick();
     void btnSubmitClick();
-    void tmrXinXiTiShiDaoJiShiTimer();
-    void btnChaKanKaoTiClick();
     void btnCloseTestClick();
-    void btnReTestClick();
     void btnMaxClick();
     void imgPictureClick();
     void btnReClick();
@@ -109,11 +90,16 @@ protected:
 
 private:
     void wire();
+    void wireFlow();
+    // Draws the flow's state: pages, overlays, count-downs, buttons; schedules the next tick.
+    void render();
+    void renderOverlays();
+    void showResult(int score);
     void applyMode();
     void fillCandidate();
     void centre(QWidget *panel);
     void releaseKeys(bool keepConfirmStart);
-    void hideConfirm();
+    void placeConfirmation(bool failPrompt);
     void ShowPic(const QString &picture, bool onErrorTip);
     void placeCheckBoxes(int lines, bool multi);
     void restoreSize();
@@ -127,11 +113,13 @@ private:
 
     WindowEnv &m_env;
     QRandomGenerator m_random{QRandomGenerator::securelySeeded()};
-    std::unique_ptr<ExamSession> m_session;
+    std::unique_ptr<ExamFlow> m_flow;
+    // The flow's count-downs: fires when the next one is due.
+    QTimer m_tick;
     std::array<int, 15> m_keyIds{};
     QMovie *m_movie = nullptr;
     QMovie *m_errorMovie = nullptr;
     bool m_shownOnce = false;
-    bool m_failPromptShown = false; // the confirmation panel shows as the fail prompt
-    QList<int> m_readingKeyIds;     // the reading keys taken for this exam
+    int m_confirmPlacedAs = -1; // how the confirmation was last placed: 1 fail prompt, 0 hand-in
+    QList<int> m_readingKeyIds; // the reading keys taken for this exam
 };

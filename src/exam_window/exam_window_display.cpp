@@ -58,8 +58,8 @@ void TFormTest::applyMode()
 
 void TFormTest::setTestMode(bool newMode)
 {
-    if (m_session)
-        m_session->setNewTestMode(newMode);
+    if (m_flow)
+        m_flow->setNewTestMode(newMode);
     pnlTestNotice->lblTestModeNow->setText(settings_forms::testModeLabel(newMode));
 }
 
@@ -123,30 +123,22 @@ void TFormTest::ShowQuestion(int n)
     readQuestion(n);
     ExamScreen *e = pnlTestMain;
     e->advstrngrd1->update();
-    if (!m_session || !m_session->contains(n)) {
+    const ExamSession *session = this->session();
+    if (!session || !session->contains(n)) {
         e->redtTestContent->clear();
         return;
     }
-    const ExamItem &it = m_session->item(n);
+    const ExamItem &it = session->item(n);
     e->edtXuHao->setText(QString::number(n));
-    e->lblYourKey->setText(it.yourKey);
-    const bool open = m_session->answerButtonsEnabled(n);
+    e->lblYourKey->setText(n == m_flow->shownQuestion() ? m_flow->answerText() : it.yourKey);
+    const bool open = session->answerButtonsEnabled(n);
     for (QPushButton *b : e->answerButtons)
         b->setEnabled(open);
-    if (m_session->canAnswer()) {
-        e->lblTestResult->clear();
-    } else if (it.daTiJieGuo == QLatin1String("1")) {
-        e->lblTestResult->setText(QStringLiteral("答题正确！"));
-        ui::setTextColor(e->lblTestResult, Qt::darkGreen);
-    } else {
-        e->lblTestResult->setText(QStringLiteral("正确答案:") + exam_paper::displayKey(it.key));
-        ui::setTextColor(e->lblTestResult, Qt::red);
-    }
+    e->lblTestResult->setText(m_flow->answerResultText(n));
+    ui::setTextColor(e->lblTestResult, it.daTiJieGuo == QLatin1String("1") ? QColor(Qt::darkGreen) : QColor(Qt::red));
     const bool judge = it.testType == JudgeQuestion;
     const bool multi = it.testType == MultiQuestion;
-    e->lblTipInfo->setText(judge ? QStringLiteral("判断题，请判断对错！")
-                                 : multi ? QStringLiteral("多选题，请在备选答案中选择你认为正确的答案！")
-                                         : QStringLiteral("选择题，请在备选答案中选择你认为正确的答案！"));
+    e->lblTipInfo->setText(m_flow->typeTip());
     const char *letters[] = {"A", "B", "C", "D"};
     for (int i = 0; i < 4; ++i) {
         QPushButton *b = e->answerButtons[i];
@@ -180,7 +172,7 @@ void TFormTest::ShowQuestion(int n)
     }
     ShowPic(it.picture, false);
     ShowPic(it.picture, true);
-    pnlShowRightKey->lblErrorShowRightKey->setText(QStringLiteral("正确答案：") + it.key);
+    pnlShowRightKey->lblErrorShowRightKey->setText(m_flow->errorTipAnswerText());
     const int lines = lineCount(shown, e->redtTestContent);
     bool oneAndAHalf = lines <= 4 || (!multi && lines <= 7);
     if (lines >= 5 && multi)
@@ -256,12 +248,12 @@ void TFormTest::ShowPic(const QString &picture, bool onErrorTip)
 
 void TFormTest::imgPictureClick()
 {
-    if (!m_session)
+    if (!m_flow)
         return;
-    const int n = pnlTestMain->edtXuHao->text().toInt();
-    if (!m_session->contains(n) || m_session->item(n).picture.isEmpty())
+    const int n = m_flow->shownQuestion();
+    if (!session()->contains(n) || session()->item(n).picture.isEmpty())
         return;
-    const QString path = media_files::questionPicture(m_env.ctx.folder, m_session->item(n).picture);
+    const QString path = media_files::questionPicture(m_env.ctx.folder, session()->item(n).picture);
     if (!path.isEmpty())
         emit pictureDetailRequested(path);
 }

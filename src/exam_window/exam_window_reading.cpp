@@ -24,11 +24,11 @@ void TFormTest::readQuestion(int n)
     const QPushButton *previous = pnlTestMain->btnShangTi;
     reading->button->setGeometry(220, previous->y(), 110, previous->height());
     reading->button->show();
-    if (!m_session || !m_session->contains(n)) {
+    if (!session() || !session()->contains(n)) {
         reading->reader.clear();
         return;
     }
-    reading->reader.show(spoken_text::fromExamItem(m_session->item(n)), n);
+    reading->reader.show(spoken_text::fromExamItem(session()->item(n)), n);
 }
 
 void TFormTest::takeReadingKeys(const exam_keys::Plan &plan)

@@ -70,10 +70,12 @@ struct Run
         f.write(gbk::encode(settings));
         f.close();
         ctx = std::make_unique<ProgramContext>(dir.path());
+        ctx->clock = &clock; // count-downs stand still until a picture needs them moved
         ctx->settings.writeSetting(QStringLiteral("BaseSet"), QStringLiteral("SWB"), QStringLiteral("1"));
         windows = std::make_unique<AppWindows>(*ctx, dialogs, services);
     }
     QTemporaryDir dir;
+    ManualClock clock;
     SilentDialogs dialogs;
     Services services;
     std::unique_ptr<ProgramContext> ctx;
@@ -226,8 +228,8 @@ int main(int argc, char *argv[])
             const QString key = exam_paper::displayKey(session->item(choice).key);
             exam->pnlTestMain->answerButtons[key.startsWith(QLatin1Char('A')) ? 1 : 0]->click();
             exam->pnlTestMain->btnXiaTi->click();
-            for (int i = 0; i < 5; ++i)
-                exam->tmrErrorTiShiDaoJiShiTimer();
+            run.clock.advance(5000);
+            exam->flow()->advance();
             snap(exam, out + QStringLiteral("/exam_error_tip.png"));
             exam->btnErrorJiXuKaoShiClick();
             // Ten more wrong answers: the fail prompt, below the question shown after the tip.
@@ -245,7 +247,7 @@ int main(int argc, char *argv[])
             exam->pnlKaoShiQueRen->btnSubmit->click();
             snap(exam, out + QStringLiteral("/exam_result.png"));
             exam->pnlXinXiTiShi->btnChaKanKaoTi->click();
-            exam->ShowQuestion(choice);
+            exam->flow()->jumpTo(choice);
             snap(exam, out + QStringLiteral("/exam_review.png"));
         }
     }
