@@ -11,6 +11,7 @@
 using keyboard_schemes::PracticeButton;
 using Buttons = QList<PracticeButton>;
 Q_DECLARE_METATYPE(Buttons)
+Q_DECLARE_METATYPE(keyboard_schemes::ReadingCommand)
 
 class TestKeyboardSchemes : public QObject
 {
@@ -28,7 +29,35 @@ private slots:
     void oneCommandPerKey();
     void clashesNamed_data();
     void clashesNamed();
+    void readingKeys_data();
+    void readingKeys();
+    void readingKeysInEveryFixedScheme_data();
+    void readingKeysInEveryFixedScheme();
+    void readingKeysInTheExam_data();
+    void readingKeysInTheExam();
 };
+
+namespace {
+
+// Config.ini as a fresh installation has it, with a scheme saved and, on request, the extra
+// keys of an older settings file (the jumps on keypad 7, 8, 9 and 0).
+std::unique_ptr<SettingsModel> freshSettings(const QTemporaryDir &dir, int scheme, bool oldExtras)
+{
+    const QString ini = dir.filePath(QStringLiteral("Config.ini"));
+    QString error;
+    if (!bank_builder::writeConfigIni(QStringLiteral(DRAVENKO_SOURCE_DIR "/content/Config.ini.in"), ini, &error))
+        qFatal("%s", qPrintable(error));
+    auto settings = std::make_unique<SettingsModel>(ini);
+    for (const auto &[command, value] : keyboard_schemes::fixedSchemeValues(scheme))
+        storeText(*settings, QStringLiteral("ShortKey"), command, value);
+    storeText(*settings, QStringLiteral("ShortKey"), QStringLiteral("FangAn"), QString::number(scheme));
+    if (oldExtras)
+        for (auto [command, value] : {std::pair{"DiYiTi", "103|7"}, {"Di41Ti", "104|8"}, {"ZuiHouTi", "105|9"}, {"WeiDa", "96|0"}})
+            storeText(*settings, QStringLiteral("ShortKey"), QLatin1String(command), QLatin1String(value));
+    return settings;
+}
+
+} // namespace
 
 void TestKeyboardSchemes::fixedSchemeValues()
 {
@@ -240,6 +269,123 @@ void TestKeyboardSchemes::clashesNamed()
     for (int i = 0; i < 15; ++i)
         values[i] = list.at(i).toInt();
     QCOMPARE(keyboard_schemes::keyClash(values), message);
+}
+
+void TestKeyboardSchemes::readingKeys_data()
+{
+    using R = keyboard_schemes::ReadingCommand;
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<bool>("oldExtras");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<R>("command");
+    struct Row
+    {
+        int scheme;
+        bool old;
+        int code;
+        R command;
+    };
+    const QList<Row> rows{
+        {1, false, 103, R::Toggle}, {1, false, 104, R::Repeat}, {1, false, 105, R::Explanation}, {1, false, 97, R::None},
+        {2, false, 97, R::Toggle}, {2, false, 98, R::Repeat}, {2, false, 99, R::Explanation}, {2, false, 103, R::None},
+        {3, false, 96, R::Toggle}, {3, false, 98, R::Repeat}, {3, false, 101, R::Explanation}, {3, false, 107, R::None},
+        {4, false, 96, R::Toggle}, {4, false, 98, R::Repeat}, {4, false, 107, R::Explanation}, {4, false, 101, R::None},
+        {5, false, 103, R::Toggle}, {5, false, 104, R::Repeat}, {5, false, 105, R::Explanation}, {5, false, 96, R::None},
+        // The jumps of an older file keep keypad 7, 8, 9: scheme 1 then has no reading keys.
+        {1, true, 103, R::None}, {1, true, 104, R::None}, {1, true, 105, R::None},
+        // Scheme 2 has its reading keys on 1, 2, 3, which the old jumps leave alone.
+        {2, true, 97, R::Toggle},
+        // The custom scheme reads the stored keys: the fresh file has scheme 1's.
+        {6, false, 103, R::Toggle}, {6, false, 105, R::Explanation}, {6, false, 96, R::None},
+    };
+    for (const Row &r : rows)
+        QTest::addRow("scheme %d%s key %d", r.scheme, r.old ? " old" : "", r.code) << r.scheme << r.old << r.code << r.command;
+}
+
+void TestKeyboardSchemes::readingKeys()
+{
+    using R = keyboard_schemes::ReadingCommand;
+    QFETCH(int, scheme);
+    QFETCH(bool, oldExtras);
+    QFETCH(int, code);
+    QFETCH(R, command);
+    QTemporaryDir dir;
+    const auto settings = freshSettings(dir, scheme, oldExtras);
+    QCOMPARE(keyboard_schemes::readingCommandOf(QString::number(scheme), code, *settings), command);
+    // What a reading key does in the practice window it does nowhere else there.
+    if (command != R::None) {
+        QVERIFY(keyboard_schemes::DispatchPracticeKey(QString::number(scheme), code, true, *settings).isEmpty());
+        QVERIFY(keyboard_schemes::DispatchPracticeKey(QString::number(scheme), code, false, *settings).isEmpty());
+    }
+    // The settings page accepts a fresh file's scheme as it is.
+    if (!oldExtras)
+        QCOMPARE(keyboard_schemes::keyClash(keyboard_schemes::schemeCodes(scheme, *settings)), QString());
+}
+
+void TestKeyboardSchemes::readingKeysInEveryFixedScheme_data()
+{
+    QTest::addColumn<int>("scheme");
+    for (int scheme = 1; scheme <= 5; ++scheme)
+        QTest::addRow("scheme %d", scheme) << scheme;
+}
+
+void TestKeyboardSchemes::readingKeysInEveryFixedScheme()
+{
+    using R = keyboard_schemes::ReadingCommand;
+    QFETCH(int, scheme);
+    QTemporaryDir dir;
+    const auto settings = freshSettings(dir, scheme, false);
+    const keyboard_schemes::SchemeCodes codes = keyboard_schemes::schemeCodes(scheme, *settings);
+    QSet<int> used;
+    for (int i = 0; i < 15; ++i)
+        if (codes[i])
+            used.insert(*codes[i]);
+    for (R command : {R::Toggle, R::Repeat, R::Explanation}) {
+        const QString name = keyboard_schemes::readingKeyName(QString::number(scheme), command, *settings);
+        QVERIFY2(name.startsWith(QStringLiteral("小键盘")), qPrintable(name));
+    }
+    for (int i = 15; i < 18; ++i) {
+        QVERIFY(codes[i]);
+        QVERIFY2(!used.contains(*codes[i]), qPrintable(keyboard_schemes::commands().at(i)));
+        used.insert(*codes[i]);
+    }
+    // A custom scheme made from scheme 1 that puts reading on a move key is refused with both names.
+    if (scheme != 1)
+        return;
+    storeText(*settings, QStringLiteral("ShortKey"), QStringLiteral("ChongDu"), QStringLiteral("109|-"));
+    QCOMPARE(keyboard_schemes::keyClash(keyboard_schemes::schemeCodes(6, *settings)),
+             QStringLiteral("“上题”和“重读”都用了小键盘-键，一个键只能有一个功能，请换一个键。"));
+}
+
+void TestKeyboardSchemes::readingKeysInTheExam_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<bool>("oldExtras");
+    QTest::addColumn<QString>("expected"); // "id:code" of the reading keys taken
+    QTest::newRow("scheme 1") << 1 << false << "101:103 102:104";
+    QTest::newRow("scheme 2") << 2 << false << "101:97 102:98";
+    QTest::newRow("scheme 4") << 4 << false << "101:96 102:98";
+    QTest::newRow("scheme 5") << 5 << false << "101:103 102:104";
+    QTest::newRow("scheme 1, old jumps on 7 and 8") << 1 << true << "";
+    QTest::newRow("scheme 2, old jumps") << 2 << true << "101:97 102:98";
+}
+
+void TestKeyboardSchemes::readingKeysInTheExam()
+{
+    QFETCH(int, scheme);
+    QFETCH(bool, oldExtras);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const auto settings = freshSettings(dir, scheme, oldExtras);
+    const auto plan = exam_keys::examStartPlan(*settings);
+    QVERIFY(plan);
+    QStringList taken;
+    for (const exam_keys::Registration &r : exam_keys::readingKeys(*settings, *plan)) {
+        taken << QStringLiteral("%1:%2").arg(r.id).arg(r.virtualKey);
+        for (const exam_keys::Registration &own : plan->registrations)
+            QVERIFY(own.virtualKey != r.virtualKey);
+    }
+    QCOMPARE(taken.join(u' '), expected);
 }
 
 QTEST_GUILESS_MAIN(TestKeyboardSchemes)

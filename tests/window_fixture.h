@@ -82,6 +82,38 @@ public:
     QList<QSize> changes;
 };
 
+// Stands in for the speech service: keeps what it was asked to read. Available unless a test
+// says otherwise.
+class RecordingSpeaker : public Speaker
+{
+public:
+    void prepare() override { ++prepared; }
+    Availability availability() const override { return state; }
+    QString unavailableReason() const override { return reason; }
+    void say(const QString &text) override { said << text; }
+    void stop() override { ++stops; }
+    void setRateAndVolume(int r, int v) override
+    {
+        rate = r;
+        volume = v;
+    }
+    // The service's answer arrives.
+    void answer(Availability a, const QString &why = QString())
+    {
+        state = a;
+        reason = why;
+        emit availabilityChanged();
+    }
+
+    Availability state = Availability::Available;
+    QString reason;
+    QStringList said;
+    int stops = 0;
+    int prepared = 0;
+    int rate = 0;
+    int volume = 100;
+};
+
 // A program run on a temporary program folder with the fixture bank.
 struct ProgramRun
 {
@@ -95,6 +127,7 @@ struct ProgramRun
         services.screen = std::make_unique<FixedScreen>(QSize(1280, 1024));
         services.autostart = std::make_unique<RecordingAutostart>();
         services.displayMode = std::make_unique<RecordingDisplayMode>();
+        services.speech = std::make_unique<RecordingSpeaker>();
         windows = std::make_unique<AppWindows>(*ctx, dialogs, services);
     }
     bool start() { return windows->createAll(); }
@@ -106,6 +139,7 @@ struct ProgramRun
     }
     RecordingAutostart &autostart() { return static_cast<RecordingAutostart &>(*services.autostart); }
     RecordingDisplayMode &displayMode() { return static_cast<RecordingDisplayMode &>(*services.displayMode); }
+    RecordingSpeaker &speaker() { return static_cast<RecordingSpeaker &>(*services.speech); }
     // Writes one setting before or during the run.
     ProgramRun &set(const QString &section, const QString &key, const QString &value)
     {

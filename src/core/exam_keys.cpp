@@ -1,6 +1,7 @@
 #include "exam_keys.h"
 
 #include "keyboard_schemes.h"
+#include "settings_model.h"
 
 namespace exam_keys {
 
@@ -61,6 +62,28 @@ std::optional<Plan> examStartPlan(const SettingsModel &settings, QString *unread
         if (plan.ids[c] == idOf(Command(c)))
             plan.registrations.append({plan.ids[c], codes[c]});
     return plan;
+}
+
+QList<Registration> readingKeys(const SettingsModel &settings, const Plan &plan)
+{
+    const keyboard_schemes::SchemeCodes codes = keyboard_schemes::schemeCodes(settings.number(keys::FangAn), settings);
+    const QStringList &names = keyboard_schemes::commands();
+    QList<Registration> keys;
+    for (auto [name, id] : {std::pair{"LangDu", ReadingToggleId}, {"ChongDu", ReadingRepeatId}}) {
+        const std::optional<int> code = codes[names.indexOf(QLatin1String(name))];
+        if (!code)
+            continue;
+        bool taken = false;
+        for (const Registration &r : plan.registrations)
+            taken = taken || r.virtualKey == *code;
+        for (const Registration &r : std::as_const(keys))
+            taken = taken || r.virtualKey == *code;
+        const std::optional<Registration> confirm = confirmStartKey(settings);
+        taken = taken || (confirm && confirm->virtualKey == *code);
+        if (!taken)
+            keys.append({id, *code});
+    }
+    return keys;
 }
 
 std::optional<Registration> confirmStartKey(const SettingsModel &settings)

@@ -41,6 +41,12 @@ struct Plan
 // a code cannot be read (then no key is taken at all).
 std::optional<Plan> examStartPlan(const SettingsModel &settings, QString *unreadable = nullptr);
 
+// Reading aloud in the exam: the "朗读" switch and the repeat key of the chosen scheme, taken
+// beside the exam's own keys. A key the plan already takes stays with its command.
+inline constexpr int ReadingToggleId = 101;
+inline constexpr int ReadingRepeatId = 102;
+QList<Registration> readingKeys(const SettingsModel &settings, const Plan &plan);
+
 // The confirm-start key, taken when the exam window shows.
 std::optional<Registration> confirmStartKey(const SettingsModel &settings);
 

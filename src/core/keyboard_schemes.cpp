@@ -4,13 +4,18 @@
 
 namespace keyboard_schemes {
 
+namespace {
+bool isReadingCommand(const QString &name);
+}
+
 const QStringList &commands()
 {
     static const QStringList list{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
                                   QStringLiteral("Dui"), QStringLiteral("Cuo"), QStringLiteral("ShangTi"), QStringLiteral("XiaTi"),
                                   QStringLiteral("JiaoJuan"), QStringLiteral("DiYiTi"), QStringLiteral("ZuiHouTi"),
                                   QStringLiteral("Di41Ti"), QStringLiteral("WeiDa"), QStringLiteral("QueRenKaiShi"),
-                                  QStringLiteral("QueRenJiaoJuan")};
+                                  QStringLiteral("QueRenJiaoJuan"), QStringLiteral("LangDu"), QStringLiteral("ChongDu"),
+                                  QStringLiteral("DuTiJie")};
     return list;
 }
 
@@ -20,7 +25,8 @@ const QStringList &commandCaptions()
                                   QStringLiteral("√"), QStringLiteral("×"), QStringLiteral("上题"), QStringLiteral("下题"),
                                   QStringLiteral("交卷"), QStringLiteral("第一题"), QStringLiteral("最后题"),
                                   QStringLiteral("第41题"), QStringLiteral("未答题"), QStringLiteral("确认开始"),
-                                  QStringLiteral("确认交卷")};
+                                  QStringLiteral("确认交卷"), QStringLiteral("朗读"), QStringLiteral("重读"),
+                                  QStringLiteral("读题解")};
     return list;
 }
 
@@ -30,10 +36,69 @@ SchemeCodes schemeCodes(int scheme, const SettingsModel &settings)
     const QStringList &names = commands();
     for (int i = 0; i < names.size(); ++i)
         codes[i] = ReadShortKeyCode(settings, names.at(i));
-    if (scheme >= 1 && scheme <= 5)
+    if (scheme >= 1 && scheme <= 5) {
         for (const FixedKey &k : fixedKeys())
             codes[names.indexOf(QLatin1String(k.command))] = k.codes[scheme - 1];
+        // A reading key takes its keypad key only when no other command has it.
+        for (const ReadingKey &k : readingKeys()) {
+            const qsizetype index = names.indexOf(QLatin1String(k.name));
+            if (index < 0)
+                continue;
+            const int code = k.codes[scheme - 1];
+            bool taken = false;
+            for (qsizetype i = 0; i < names.size(); ++i)
+                taken = taken || (i != index && codes[i] == code && !isReadingCommand(names.at(i)));
+            codes[index] = taken ? std::nullopt : std::optional<int>(code);
+        }
+    }
     return codes;
+}
+
+const QList<ReadingKey> &readingKeys()
+{
+    using R = ReadingCommand;
+    // Scheme 1 leaves 7, 8, 9 free; scheme 2 1, 2, 3; scheme 3 0, 2, 5; scheme 4 0, 2, "+";
+    // scheme 5 7, 8, 9.
+    static const QList<ReadingKey> keys{
+        {R::Toggle, "LangDu", {103, 97, 96, 96, 103}},
+        {R::Repeat, "ChongDu", {104, 98, 98, 98, 104}},
+        {R::Explanation, "DuTiJie", {105, 99, 101, 107, 105}},
+    };
+    return keys;
+}
+
+namespace {
+bool isReadingCommand(const QString &name)
+{
+    for (const ReadingKey &k : readingKeys())
+        if (name == QLatin1String(k.name))
+            return true;
+    return false;
+}
+} // namespace
+
+ReadingCommand readingCommandOf(const QString &scheme, int code, const SettingsModel &settings)
+{
+    const int s = scheme.trimmed().toInt();
+    if (s < 1 || s > 6)
+        return ReadingCommand::None;
+    const SchemeCodes codes = schemeCodes(s, settings);
+    for (const ReadingKey &k : readingKeys())
+        if (codes[commands().indexOf(QLatin1String(k.name))] == code)
+            return k.command;
+    return ReadingCommand::None;
+}
+
+QString readingKeyName(const QString &scheme, ReadingCommand command, const SettingsModel &settings)
+{
+    const int s = scheme.trimmed().toInt();
+    if (s < 1 || s > 6)
+        return {};
+    const SchemeCodes codes = schemeCodes(s, settings);
+    for (const ReadingKey &k : readingKeys())
+        if (k.command == command && codes[commands().indexOf(QLatin1String(k.name))])
+            return key_codes::keyName(*codes[commands().indexOf(QLatin1String(k.name))]);
+    return {};
 }
 
 QString keyClash(const SchemeCodes &codes)

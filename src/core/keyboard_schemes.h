@@ -13,7 +13,8 @@ class SettingsModel;
 // they store, and the keys the practice window answers to.
 namespace keyboard_schemes {
 
-// The fifteen commands in the order of the settings window's boxes.
+// The fifteen commands in the order of the settings window's boxes, then the three keys of
+// reading aloud (ReadingCommand).
 const QStringList &commands();
 
 // The nine commands a fixed scheme writes, with their labels and codes per scheme 1–5.
@@ -41,16 +42,34 @@ std::optional<int> ReadShortKeyCode(const SettingsModel &settings, const QString
 // of commands().
 const QStringList &commandCaptions();
 
-using SchemeCodes = std::array<std::optional<int>, 15>;
-// The codes a scheme 1–6 gives the fifteen commands, in the order of commands(): a fixed
-// scheme's nine over the stored values of the others, the custom scheme the stored values.
-// nullopt where a value cannot be read.
+using SchemeCodes = std::array<std::optional<int>, 18>;
+// The codes a scheme 1–6 gives the commands, in the order of commands(): a fixed scheme's nine
+// over the stored values of the others, and its reading keys where they are free; the custom
+// scheme the stored values. nullopt where a value cannot be read or a key is not free.
 SchemeCodes schemeCodes(int scheme, const SettingsModel &settings);
 // A key that would carry two commands in an exam, as the message that names them and the key;
 // empty when every key does one thing. Allowed to share: √ or × with one answer letter (one
 // key answers either kind of question), hand-in with its confirmation (press, then press
 // again), and confirm-start with any key (it acts only before the exam starts).
 QString keyClash(const SchemeCodes &codes);
+
+// Reading aloud: the "朗读" switch, reading the question again, reading the explanation.
+enum class ReadingCommand { None, Toggle, Repeat, Explanation };
+// Their ShortKey names ("LangDu", "ChongDu", "DuTiJie") and, for the fixed schemes 1–5, the
+// keypad key each takes: one the scheme leaves free ("7", "8", "9" in scheme 1). A key the
+// learner gave another command (the jumps are kept from the custom editor) stays with it, and
+// the reading command then has no key in that scheme.
+struct ReadingKey
+{
+    ReadingCommand command;
+    const char *name;
+    std::array<int, 5> codes;
+};
+const QList<ReadingKey> &readingKeys();
+// The reading command of a released key in a scheme 1–6; None for any other key.
+ReadingCommand readingCommandOf(const QString &scheme, int code, const SettingsModel &settings);
+// The key of a reading command in a scheme, as a learner reads it ("小键盘7"); empty when none.
+QString readingKeyName(const QString &scheme, ReadingCommand command, const SettingsModel &settings);
 
 enum class PracticeButton { A, B, C, D, Previous, Next };
 

@@ -137,6 +137,15 @@ inline constexpr SettingKey KeyZuiHouTi{"ShortKey", "ZuiHouTi"};
 inline constexpr SettingKey KeyWeiDa{"ShortKey", "WeiDa"};
 inline constexpr SettingKey KeyQueRenJiaoJuan{"ShortKey", "QueRenJiaoJuan"};
 inline constexpr SettingKey KeyQueRenKaiShi{"ShortKey", "QueRenKaiShi"};
+inline constexpr SettingKey KeyLangDu{"ShortKey", "LangDu"};
+inline constexpr SettingKey KeyChongDu{"ShortKey", "ChongDu"};
+inline constexpr SettingKey KeyDuTiJie{"ShortKey", "DuTiJie"};
+
+// [LangDu] reading aloud in the practice and exam windows: the "朗读" switch (off unless the
+// learner turned it on), the speed −10 … 10 (0 the voice's own) and the volume 0 … 100.
+inline constexpr SettingKey LangDuKaiQi = flagKey("LangDu", "KaiQi", false);
+inline constexpr SettingKey LangDuSuDu = numberKey("LangDu", "SuDu", "0");
+inline constexpr SettingKey LangDuYinLiang = numberKey("LangDu", "YinLiang", "100");
 
 // The five practice modes keep their options in a section named by the mode's tag.
 namespace practice {

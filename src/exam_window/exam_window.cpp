@@ -10,6 +10,7 @@
 #include "fonts.h"
 #include "offline_label.h"
 #include "program_context.h"
+#include "read_aloud_switch.h"
 #include "services.h"
 #include "ui_helpers.h"
 
@@ -57,6 +58,7 @@ TFormTest::TFormTest(WindowEnv &env)
     // Escape leaves the notice page or the handed-in paper; a running exam ends only by hand-in.
     ui::closeOnEscape(this, [this] { return !m_flow || m_flow->noticeShown() || m_flow->handedIn(); });
     wire();
+    setUpReading();
     ui::suppressRightClicks(this);
 }
 
@@ -142,6 +144,7 @@ void TFormTest::showEvent(QShowEvent *event)
 
 void TFormTest::FormShow()
 {
+    reading->prepare();
     if (const auto key = exam_keys::confirmStartKey(m_env.ctx.settings)) {
         m_keyIds[exam_keys::QueRenKaiShi] = key->id;
         m_env.services.globalKeys->registerKey(key->id, key->virtualKey);
@@ -214,6 +217,7 @@ void TFormTest::btnEnterClick()
             for (int &id : m_keyIds)
                 if (id == r.id)
                     id = 0; // another program holds the key: the mouse does that command
+    takeReadingKeys(*plan);
     pnlan->raise();
 }
 
@@ -259,6 +263,8 @@ void TFormTest::closeEvent(QCloseEvent *event)
     if (!event->isAccepted())
         return;
     releaseKeys(false);
+    releaseReadingKeys();
+    reading->stop();
     m_tick.stop();
     if (m_flow)
         m_flow->stop();

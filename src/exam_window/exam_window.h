@@ -16,6 +16,10 @@ class QFrame;
 class QLabel;
 class QMovie;
 class QPushButton;
+class ReadAloudSwitch;
+namespace exam_keys {
+struct Plan;
+}
 class ResultPanel;
 
 // The simulated exam screen: a borderless full-screen window with the notice page, the exam
@@ -47,6 +51,9 @@ public:
     QPushButton *btnMin = nullptr;
     QPushButton *btnMax = nullptr;
     QPushButton *btnClose = nullptr;
+    // "朗读": reads the shown question aloud; its keys taken beside the exam's own.
+    ReadAloudSwitch *reading = nullptr;
+
     int GridAnswerTop = 19;
 
 public slots:
@@ -97,6 +104,12 @@ private:
     void placeCheckBoxes(int lines, bool multi);
     void restoreSize();
     QRect screenRect() const;
+    // Reading aloud (exam_window_reading.cpp).
+    void setUpReading();
+    void readQuestion(int n);
+    void takeReadingKeys(const exam_keys::Plan &plan);
+    void releaseReadingKeys();
+    bool readingKeyPressed(const QList<int> &ids);
 
     WindowEnv &m_env;
     QRandomGenerator m_random{QRandomGenerator::securelySeeded()};
@@ -109,4 +122,5 @@ private:
     QMovie *m_errorMovie = nullptr;
     bool m_shownOnce = false;
     int m_confirmPlacedAs = -1; // how the confirmation was last placed: 1 fail prompt, 0 hand-in
+    QList<int> m_readingKeyIds; // the reading keys taken for this exam
 };

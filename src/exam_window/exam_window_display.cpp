@@ -121,6 +121,7 @@ void TFormTest::placeCheckBoxes(int lines, bool longStem)
 
 void TFormTest::ShowQuestion(int n)
 {
+    readQuestion(n);
     ExamScreen *e = pnlTestMain;
     e->advstrngrd1->update();
     const ExamSession *session = this->session();

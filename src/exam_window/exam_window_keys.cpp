@@ -17,6 +17,8 @@ void TFormTest::WMHotKey(const QList<int> &ids)
     // key itself went to the box (the platform's keys hand it over while a box is open).
     if (QApplication::activeModalWidget() || !m_flow)
         return;
+    if (readingKeyPressed(ids))
+        return;   // a reading key is never an exam key
     ui::runAction(this, m_env.dialogs, [&] { m_flow->keysPressed(ids, m_keyIds); });
 }
 

@@ -81,6 +81,7 @@ Services::Services()
     , sound(std::make_unique<SoundPlayer>())
     , urls(std::make_unique<UrlOpener>())
     , globalKeys(makeGlobalKeys())
+    , speech(makeSpeaker())
 {
 }
 

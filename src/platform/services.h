@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QUrl>
 
+#include "speech.h"
+
 #include <memory>
 
 // The outside world as the windows meet it. Each service is a small interface with the real
@@ -97,4 +99,6 @@ struct Services
     std::unique_ptr<SoundPlayer> sound;
     std::unique_ptr<UrlOpener> urls;
     std::unique_ptr<GlobalKeys> globalKeys;
+    // Reaches the speech service only when a window first asks for it.
+    std::unique_ptr<Speaker> speech;
 };

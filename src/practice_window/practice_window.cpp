@@ -11,6 +11,7 @@
 #include "picture_panel.h"
 #include "program_context.h"
 #include "question_repository.h"
+#include "read_aloud_switch.h"
 #include "services.h"
 #include "ui_helpers.h"
 #include "accessibility.h"
@@ -87,7 +88,11 @@ TFormReView::TFormReView(WindowEnv &env)
     Edit2->setFont(pixelFont("Arial", 16, true));
     ui::setTextColor(Edit2, Qt::darkGreen);
     Edit2->resize(90, 22);
-    next(Edit2);
+    next(Edit2, 12);
+    reading = new ReadAloudSwitch(PanelMainBoard, *env.services.speech, env.ctx.settings);
+    reading->button->setFont(pixelFont("宋体", 14));
+    reading->button->resize(reading->button->sizeHint().width() + 8, 24);
+    reading->button->move(x, 27);
 
     mmoContent = new QTextEdit(PanelMainBoard);
     mmoContent->setObjectName(QStringLiteral("mmoContent"));
@@ -271,6 +276,7 @@ void TFormReView::FormShow()
     if (settings.flag(keys::SuoDingSheZhi))
         pnlGongNeng->GroupBox2->hide();
     pnlGongNeng->Button2->setFocus();
+    reading->prepare();
     render();
 }
 
@@ -312,7 +318,7 @@ bool TFormReView::keyReleased(QObject *receiver, QKeyEvent *event)
     const int code = key_codes::virtualKeyFromQt(event->key(), event->modifiers());
     const auto buttons = keyboard_schemes::DispatchPracticeKey(scheme, code, choice, m_env.ctx.settings);
     if (buttons.isEmpty())
-        return false;
+        return reading->handleKey(code);
     using B = keyboard_schemes::PracticeButton;
     for (B b : buttons) {
         if (b == B::Previous)
@@ -350,6 +356,7 @@ void TFormReView::closeEvent(QCloseEvent *event)
         ui::runAction(this, m_env.dialogs, [&] { m_run->savePosition(); });
         m_run->stop();
     }
+    reading->stop();
     Timer1.stop();
     edtDiDao->clear();
     DBEditGongDao->clear();

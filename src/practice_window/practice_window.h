@@ -13,6 +13,7 @@
 
 class PracticeFunctionPanel;
 class PracticePicturePanel;
+class ReadAloudSwitch;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -45,6 +46,8 @@ public:
     QPushButton *Button5 = nullptr;
     PracticeFunctionPanel *pnlGongNeng = nullptr;
     PracticePicturePanel *pictures = nullptr;
+    // "朗读": reads the shown question aloud; its keys in every scheme that has them free.
+    ReadAloudSwitch *reading = nullptr;
     QTimer tmrClickStart, Timer1, tmrTipAddSuccess;
 
 public slots:
@@ -72,6 +75,7 @@ private:
     void FormShow();
     void render();
     void renderContent();
+    void renderReading();
     void wirePanel();
     void answer(int button);
     void fontButtonClick(QPushButton *button);
@@ -92,4 +96,6 @@ private:
     int m_shownTestId = -1;
     QString m_shownContent;
     QList<int> m_shownMarks;
+    // The result last read aloud for the shown question: a restored answer is not read.
+    PracticeRun::Result m_readResult = PracticeRun::Result::None;
 };

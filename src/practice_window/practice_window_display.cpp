@@ -10,6 +10,7 @@
 #include "picture_panel.h"
 #include "program_context.h"
 #include "question_repository.h"
+#include "read_aloud_switch.h"
 #include "services.h"
 #include "told_text.h"
 #include "accessibility.h"
@@ -84,6 +85,32 @@ void TFormReView::render()
     if (q.testId != m_shownTestId) {   // the data-change work: the picture of the new row
         m_shownTestId = q.testId;
         pictures->showPicture(q.picture);
+    }
+    renderReading();
+}
+
+// Reading aloud follows what is shown: a new question is read, an answer given now has its
+// result read; moving on silences what was being read.
+void TFormReView::renderReading()
+{
+    const PracticeRun &run = *m_run;
+    const bool started = !Button5->isEnabled();
+    if (run.isEmpty() || !started) {
+        reading->reader.clear();
+        m_readResult = PracticeRun::Result::None;
+        return;
+    }
+    const Question &q = run.question();
+    const bool newQuestion = q.testId != reading->reader.question().testId || !reading->reader.hasQuestion();
+    reading->reader.show(q);
+    if (newQuestion) {
+        m_readResult = run.result();
+        return;
+    }
+    if (run.result() != m_readResult) {
+        m_readResult = run.result();
+        if (run.result() != PracticeRun::Result::None)
+            reading->reader.answered(run.result() == PracticeRun::Result::Right);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "key_scheme_page.h"
 
 #include "keyboard_schemes.h"
+#include "read_aloud_settings.h"
 #include "dialogs.h"
 #include "program_context.h"
 #include "ui_helpers.h"
@@ -20,8 +21,8 @@ namespace {
 // Where the sixteen labels sit over the keypad picture (4 columns × 5 rows of keys).
 const QPoint KeyCells[16] = {{1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2},
                              {1, 2}, {2, 2}, {0, 3}, {1, 3}, {2, 3}, {0, 4}, {2, 4}, {3, 3}};
-const char *const BoxCaptions[15] = {"A:", "B:", "C:", "D:", "√:", "×:", "上题:", "下题:", "交卷:", "第一题:", "最后题:",
-                                     "第41题:", "未答题:", "确认开始:", "确认交卷:"};
+const char *const BoxCaptions[18] = {"A:", "B:", "C:", "D:", "√:", "×:", "上题:", "下题:", "交卷:", "第一题:", "最后题:",
+                                     "第41题:", "未答题:", "确认开始:", "确认交卷:", "朗读:", "重读:", "读题解:"};
 
 } // namespace
 
@@ -64,7 +65,7 @@ KeySchemePage::KeySchemePage(WindowEnv &env, QWidget *parent)
     auto *keysGroup = new QGroupBox(QStringLiteral("设定按键"), this);
     auto *grid = new QGridLayout(keysGroup);
     const QStringList &commands = keyboard_schemes::commands();
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < int(keyBoxes.size()); ++i) {
         auto *caption = new QLabel(QString::fromUtf8(BoxCaptions[i]), keysGroup);
         keyBoxes[i] = new QLineEdit(keysGroup);
         keyBoxes[i]->setObjectName(QStringLiteral("edt") + commands.at(i));
@@ -79,7 +80,12 @@ KeySchemePage::KeySchemePage(WindowEnv &env, QWidget *parent)
     btnSaveShortKey = new QPushButton(QStringLiteral("保存设置"), this);
     btnSaveShortKey->setObjectName(QStringLiteral("btnSaveShortKey"));
     connect(btnSaveShortKey, &QPushButton::clicked, this, &KeySchemePage::btnSaveShortKeyClick);
-    layout->addWidget(btnSaveShortKey, 0, Qt::AlignRight);
+    readAloud = new ReadAloudSettings(env, this);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(readAloud, 1);
+    bottom->addSpacing(24);
+    bottom->addWidget(btnSaveShortKey, 0, Qt::AlignBottom);
+    layout->addLayout(bottom);
     ShowSchemeKeypadLabels(1);
     SetEdtKeyEnable();
 }
@@ -106,6 +112,7 @@ void KeySchemePage::tsShortKeySetShow()
     }
     ShowSchemeKeypadLabels(SelectedScheme.toInt());
     SetEdtKeyEnable();
+    readAloud->load();
 }
 
 void KeySchemePage::rbFangAn1Click(int scheme)
@@ -121,9 +128,9 @@ void KeySchemePage::rbFangAn1Click(int scheme)
 void KeySchemePage::SetEdtKeyEnable()
 {
     const bool custom = rbFangAn[5]->isChecked();
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < int(keyBoxes.size()); ++i) {
         keyBoxes[i]->setEnabled(custom);
-        if (i < 12)
+        if (i < 12 || i >= 15)   // the jumps' and confirmations' boxes keep their colour
             ui::setTextColor(keyBoxes[i], custom ? Qt::black : Qt::gray);
         keyBoxes[i]->setText(custom ? keyboard_schemes::ReadShortKeyLabel(m_env.ctx.settings, keyboard_schemes::commands().at(i))
                                     : QString());

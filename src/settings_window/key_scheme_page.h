@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class ReadAloudSettings;
 
 // "键盘设置": the keypad picture with what each key does, the five fixed schemes and the custom
 // one, whose keys are captured box by box.
@@ -22,9 +23,11 @@ public:
     // "/", "*", "-", 7, 8, 9, "+", 4, 5, 6, 1, 2, 3, 0, ".", Enter
     std::array<QLabel *, 16> keypadLabels{};
     std::array<QRadioButton *, 6> rbFangAn{};
-    // The fifteen boxes in the order of keyboard_schemes::commands().
-    std::array<QLineEdit *, 15> keyBoxes{};
+    // The fifteen boxes and the three of reading aloud, in the order of keyboard_schemes::commands().
+    std::array<QLineEdit *, 18> keyBoxes{};
     QPushButton *btnSaveShortKey = nullptr;
+    // "朗读语速" and "朗读音量", beside the reading keys; stored at once.
+    ReadAloudSettings *readAloud = nullptr;
     QString SelectedScheme = QStringLiteral("1");
 
     QLineEdit *box(const QString &command) const;
