@@ -186,20 +186,20 @@ void TestServer::studySetsFiguresAndPaper()
     MemoryStates(db, Car).recordAnswer(ids[0], true, QDateTime::currentDateTimeUtc().addDays(-30));
 
     const int all = int(ids.size());
-    QCOMPARE(practice_sets::questionCount(db, practice_sets::sequentialQuery(Car, choice.parts)), all);
-    QCOMPARE(practice_sets::questionCount(db, practice_sets::randomQuery(Car, choice.parts)), all);
-    QCOMPARE(practice_sets::questionCount(db, practice_sets::notebookQuery(Car)), 1);
+    QCOMPARE(practice_sets::questionCount(db, practice_sets::sequentialSet(Car, choice.parts)), all);
+    QCOMPARE(practice_sets::questionCount(db, practice_sets::randomSet(Car, choice.parts)), all);
+    QCOMPARE(practice_sets::questionCount(db, practice_sets::notebookSet(Car)), 1);
     const QVector<practice_sets::SelectionEntry> chapters = practice_sets::chapters(db, Car);
     QCOMPARE(chapters.size(), 2);
     QCOMPARE(chapters[0].count + chapters[1].count, all);
-    QCOMPARE(practice_sets::questionCount(db, practice_sets::chapterQuery(chapters, true)), all);
+    QCOMPARE(practice_sets::questionCount(db, practice_sets::chapterSet(Car, chapters, true)), all);
     const practice_sets::TopicList topics = practice_sets::topics(db, Car);
     QVERIFY(!topics.entries.isEmpty());
     QVERIFY(topics.refusedColumns.isEmpty());
     for (const practice_sets::SelectionEntry &e : topics.entries)
-        QCOMPARE(practice_sets::questionCount(db, practice_sets::topicQuery(choice.parts, {e}, false)), e.count);
+        QCOMPARE(practice_sets::questionCount(db, practice_sets::topicSet(Car, choice.parts, {e}, false)), e.count);
     for (const char *mode : {"StudyPage", "SuiJiPage", "QiangHuaPage", "ZhiNengFuXiPage"})
-        practice_sets::questionCount(db, practice_sets::directModeQuery(db, Car, QLatin1String(mode), QDateTime::currentDateTimeUtc()));
+        practice_sets::questionCount(db, practice_sets::directModeSet(db, Car, QLatin1String(mode), QDateTime::currentDateTimeUtc()));
 
     exam_records::recordScore(db, Car, 88);
     StudyFigures figures = study_statistics::compute(db, seat.ctx->settings, Car);
