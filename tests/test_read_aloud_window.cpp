@@ -232,8 +232,8 @@ void TestReadAloudWindow::speedAndVolumeSettings()
     // A change is stored at once and used for the next text read.
     page->trckbrLangDuSuDu->setValue(-7);
     page->trckbrLangDuYinLiang->setValue(55);
-    QCOMPARE(run.ctx->settings.readSetting(QStringLiteral("LangDu"), QStringLiteral("SuDu")), QStringLiteral("-7"));
-    QCOMPARE(run.ctx->settings.readSetting(QStringLiteral("LangDu"), QStringLiteral("YinLiang")), QStringLiteral("55"));
+    QCOMPARE(storedText(run.ctx->settings, QStringLiteral("LangDu"), QStringLiteral("SuDu")), QStringLiteral("-7"));
+    QCOMPARE(storedText(run.ctx->settings, QStringLiteral("LangDu"), QStringLiteral("YinLiang")), QStringLiteral("55"));
     QCOMPARE(page->lblLangDuYinLiang->text(), QStringLiteral("55%"));
     TFormReView *w = run.open();
     QCOMPARE(run.speaker().said.size(), 1);
