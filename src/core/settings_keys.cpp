@@ -31,7 +31,7 @@ bool practiceName(const QString &tag, const QString &key)
 bool shortKeyName(const QString &key)
 {
     for (const SettingKey &k : {KeyA, KeyB, KeyC, KeyD, KeyDui, KeyCuo, KeyShangTi, KeyXiaTi, KeyJiaoJuan, KeyDiYiTi, KeyDi41Ti,
-                                KeyZuiHouTi, KeyWeiDa, KeyQueRenJiaoJuan, KeyQueRenKaiShi})
+                                KeyZuiHouTi, KeyWeiDa, KeyQueRenJiaoJuan, KeyQueRenKaiShi, KeyLangDu, KeyChongDu, KeyDuTiJie})
         if (key == QLatin1String(k.key))
             return true;
     return false;
